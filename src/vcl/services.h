@@ -1,0 +1,42 @@
+#pragma once
+// The platform services a test replaces: the tick, the time of day, the error box, the
+// help engine and the timer resource. Each starts out as the real one.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "vcl/clock.h"
+
+namespace vcl {
+
+struct PlatformServices {
+  std::function<std::uint32_t()> tickCount;
+  std::function<TimeOfDay()> timeOfDay;
+  // Modal error box: caption, and the message with its full stop already appended.
+  std::function<void(const std::string& caption, const std::string& message)> errorBox;
+  // The help command for a help file (command 3 = contents).
+  std::function<void(const std::string& helpFile, int command, std::int32_t data)> helpEngine;
+  // False refuses the periodic timer resource.
+  std::function<bool()> timerAvailable;
+};
+
+// The real services.
+PlatformServices RealServices();
+
+// The services in force.
+PlatformServices& Services();
+
+// Replaces the services for its lifetime and puts the earlier ones back afterwards.
+class ScopedServices {
+ public:
+  explicit ScopedServices(PlatformServices replacement);
+  ~ScopedServices();
+  ScopedServices(const ScopedServices&) = delete;
+  ScopedServices& operator=(const ScopedServices&) = delete;
+
+ private:
+  PlatformServices saved_;
+};
+
+}  // namespace vcl
