@@ -44,6 +44,8 @@ class BitmapData;  // decoded pixels, defined inside the layer
 class TPicture {
  public:
   TPicture() = default;
+  // A picture of pixels decoded elsewhere in the layer (the program icon).
+  explicit TPicture(std::shared_ptr<const BitmapData> data) : data_(std::move(data)) {}
 
   // Raises EFOpenError ("Cannot open file <name>") or EInvalidGraphic.
   void LoadFromFile(const std::string& fileName);
