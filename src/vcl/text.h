@@ -16,6 +16,7 @@ class ShortString {
   constexpr ShortString() = default;
   // Longer texts are cut to kCapacity characters.
   ShortString(std::string_view text);  // NOLINT: implicit, as the run time's strings convert
+  ShortString(const char* text) : ShortString(std::string_view(text)) {}  // NOLINT: likewise
 
   int Length() const { return length_; }
   bool Empty() const { return length_ == 0; }
