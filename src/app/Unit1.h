@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 
+#include "vcl/clock.h"
 #include "vcl/forms.h"
 #include "vcl/menus.h"
 #include "vcl/text.h"
@@ -84,6 +85,7 @@ class TMainForm : public TForm {
  private:
   // The picture holder of each digit value, filled by FormCreate.
   std::array<TImage*, 10> DigitImages{};
+  void BindComponents();
   void LoadSkins();
 };
 

@@ -1,0 +1,14 @@
+// Start-up: the run time, the application's title and help file, the main window and
+// its FormCreate, then the message loop until the window closes.
+#include "app/Unit1.h"
+#include "vcl/run_time.h"
+
+int main(int argc, char** argv) {
+  vcl::TRunTime runTime(argc, argv);
+  Application->SetTitle("Velsora 1.0");
+  Application->SetHelpFile("VELSORA.HLP");
+  Application->SetMainForm(new TMainForm(Application));
+  MainForm->Show();
+  Application->Run();
+  return 0;
+}

@@ -1,0 +1,38 @@
+// The menu commands that need no subsystem of their own: Exit, the two options,
+// Help and the About view.
+#include "app/Unit1.h"
+
+namespace {
+constexpr int kHelpContents = 3;
+}
+
+void TMainForm::Exit1Click(TObject* /*Sender*/) {
+  Close();
+}
+
+void TMainForm::mnSoundClick(TObject* /*Sender*/) {
+  mnSound->SetChecked(!mnSound->Checked());
+}
+
+void TMainForm::mnTimeClick(TObject* /*Sender*/) {
+  mnTime->SetChecked(!mnTime->Checked());
+  // The clock shows whole seconds: the hundredths and their point make way.
+  const bool showHundredths = !mnTime->Checked();
+  l1->SetVisible(showHundredths);
+  l0->SetVisible(showHundredths);
+  imDot->SetVisible(showHundredths);
+}
+
+void TMainForm::mnHelpMeClick(TObject* /*Sender*/) {
+  Application->HelpCommand(kHelpContents, 0);
+}
+
+void TMainForm::mnAboutClick(TObject* /*Sender*/) {
+  pnAbout->SetVisible(true);
+  btOK->SetVisible(true);
+}
+
+void TMainForm::btOKClick(TObject* /*Sender*/) {
+  pnAbout->SetVisible(false);
+  btOK->SetVisible(false);
+}
