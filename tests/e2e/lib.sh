@@ -1,0 +1,81 @@
+# Helpers for end-to-end tests: start the real program on the test's Xvfb display
+# (tests/support/with-xvfb), drive it with real X input, read back its window's
+# properties and pixels. Source it from a test script run with `set -euo pipefail`.
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# start_velsora BINARY [DIR]: starts the program in DIR (a fresh empty one by default)
+# and waits for its window; sets VELSORA_PID, WID and WORKDIR.
+start_velsora() {
+  local binary=$1
+  WORKDIR=${2:-$(mktemp -d)}
+  (cd "$WORKDIR" && exec "$binary") >"$WORKDIR/stdout.log" 2>"$WORKDIR/stderr.log" &
+  VELSORA_PID=$!
+  WID=$(xdotool search --sync --onlyvisible --name '^Velsora 1\.0$' | head -n 1)
+  [ -n "$WID" ] || fail "no window appeared"
+  wait_until "window mapped" window_is_viewable
+}
+
+window_is_viewable() { xwininfo -id "$WID" | grep -q 'Map State: IsViewable'; }
+
+# wait_until DESCRIPTION COMMAND...: retries COMMAND for up to 10 s.
+wait_until() {
+  local what=$1
+  shift
+  for _ in $(seq 1 100); do
+    if "$@"; then return 0; fi
+    sleep 0.1
+  done
+  fail "timed out waiting for: $what"
+}
+
+# window_geometry: prints "X Y WIDTH HEIGHT" of the window on the screen.
+window_geometry() {
+  xwininfo -id "$WID" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+    /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}'
+}
+
+# x_property NAME: the property's value as xprop prints it after "= ".
+x_property() { xprop -id "$WID" "$1" | sed -n 's/^[^=]*= //p'; }
+
+icon_name() { x_property WM_ICON_NAME; }
+
+# click X Y [BUTTON]: a real pointer click at window-relative X, Y.
+click() {
+  xdotool mousemove --window "$WID" "$1" "$2" click "${3:-1}"
+}
+
+# keys KEY...: real key presses to the window, focused first.
+keys() {
+  xdotool windowfocus --sync "$WID"
+  xdotool key --delay 50 "$@"
+}
+
+# pixel X Y: the window's pixel at X, Y as "R,G,B".
+pixel() {
+  import -window "$WID" -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null |
+    sed -n 's/.*srgb(\([0-9]*\),\([0-9]*\),\([0-9]*\)).*/\1,\2,\3/p'
+}
+
+# menu_bar_height: rows above the client area (the client area begins where the
+# black digit panel begins, in the first column).
+menu_bar_height() {
+  local y
+  for y in $(seq 0 60); do
+    if [ "$(pixel 2 "$y")" = "0,0,0" ]; then
+      echo "$y"
+      return
+    fi
+  done
+  fail "no digit panel found"
+}
+
+program_exited() { ! kill -0 "$VELSORA_PID" 2>/dev/null; }
+
+stop_velsora() {
+  kill "$VELSORA_PID" 2>/dev/null || true
+  wait "$VELSORA_PID" 2>/dev/null || true
+}
