@@ -1,5 +1,6 @@
 // The main window as its description builds it: components, places, start state,
 // the menu, and the simple handlers, on the real widgets.
+#include <QApplication>
 #include <QMenuBar>
 #include <QTest>
 #include <QWidget>
