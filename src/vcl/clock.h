@@ -32,6 +32,10 @@ extern ShortString LongTimeFormat;
 // Reads TimeSeparator from the user's LC_TIME locale. Called once at start-up.
 void ReadTimeSeparator();
 
+// The separator that a strftime time format (a locale's T_FMT) puts between the hour
+// and the minutes: "%H.%M.%S" gives '.', "%T" and "%r" give ':'; ':' when there is none.
+char SeparatorOfTimeFormat(std::string_view timeFormat);
+
 // `time` formatted with `pattern`: "hh" the hour 00-23, "mm" the minute, "ss" the
 // second, ':' the separator, any other character copied.
 ShortString FormatTime(std::string_view pattern, const TimeOfDay& time, char separator);

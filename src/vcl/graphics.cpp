@@ -1,0 +1,175 @@
+#include "vcl/graphics.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <vector>
+
+#include "vcl/bitmap_data.h"
+#include "vcl/system.h"
+
+namespace vcl {
+namespace {
+
+constexpr std::size_t kFileHeaderLength = 14;
+constexpr std::uint32_t kInfoHeaderLength = 40;
+constexpr std::uint32_t kCoreHeaderLength = 12;
+// No skin is anywhere near this; the limit keeps a huge file from exhausting memory.
+constexpr std::size_t kLargestBitmapFile = std::size_t{64} << 20;
+
+// The little-endian unsigned value of `size` bytes at `offset`; none past the end.
+std::optional<std::uint32_t> LittleEndian(std::span<const std::uint8_t> bytes, std::size_t offset,
+                                          std::size_t size) {
+  if (offset > bytes.size() || size > bytes.size() - offset) {
+    return std::nullopt;
+  }
+  std::uint32_t value = 0;
+  for (std::size_t i = size; i-- > 0;) {
+    value = value << 8 | bytes[offset + i];
+  }
+  return value;
+}
+
+// Closes the descriptor it was given, however the reading ends.
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  ~FileDescriptor() { close(fd_); }
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  int Get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+// The whole of a plain file. Anything that is not one (a directory, a FIFO, a device)
+// cannot be opened as a bitmap; O_NONBLOCK keeps a FIFO from stalling the open itself.
+std::vector<std::uint8_t> ReadWholeFile(const std::string& fileName) {
+  const int fd = open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    throw EFOpenError(fileName);
+  }
+  const FileDescriptor file(fd);
+  struct stat status {};
+  if (fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode)) {
+    throw EFOpenError(fileName);
+  }
+  if (static_cast<std::uint64_t>(status.st_size) > kLargestBitmapFile) {
+    throw EInvalidGraphic();
+  }
+  std::vector<std::uint8_t> bytes;
+  bytes.reserve(static_cast<std::size_t>(status.st_size));
+  std::uint8_t chunk[16384];
+  for (;;) {
+    const ssize_t got = read(file.Get(), chunk, sizeof chunk);
+    if (got < 0 && errno == EINTR) {
+      continue;
+    }
+    if (got < 0) {
+      throw EFOpenError(fileName);
+    }
+    if (got == 0) {
+      return bytes;
+    }
+    // The file may have grown since fstat.
+    if (bytes.size() + static_cast<std::size_t>(got) > kLargestBitmapFile) {
+      throw EInvalidGraphic();
+    }
+    bytes.insert(bytes.end(), chunk, chunk + got);
+  }
+}
+
+// The format the screen paints without converting again; alpha kept where there is any.
+QImage ToPaintFormat(const QImage& image) {
+  return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                       : QImage::Format_RGB32);
+}
+
+// Decoded and converted once; every copy of the picture shares the result.
+std::shared_ptr<const BitmapData> Decode(std::span<const std::uint8_t> bytes) {
+  if (bytes.size() > kLargestBitmapFile || !CheckBitmapHeader(bytes)) {
+    throw EInvalidGraphic();
+  }
+  QImage decoded;
+  if (!decoded.loadFromData(bytes.data(), static_cast<int>(bytes.size()), "BMP")) {
+    throw EInvalidGraphic();
+  }
+  const QImage image = ToPaintFormat(decoded);
+  if (image.isNull()) {
+    throw EInvalidGraphic();
+  }
+  return std::make_shared<const BitmapData>(image);
+}
+
+}  // namespace
+
+std::optional<BitmapHeader> CheckBitmapHeader(std::span<const std::uint8_t> bytes) {
+  if (bytes.size() < 2 || bytes[0] != 'B' || bytes[1] != 'M') {
+    return std::nullopt;
+  }
+  const auto headerLength = LittleEndian(bytes, kFileHeaderLength, 4);
+  if (headerLength == kInfoHeaderLength && bytes.size() >= kFileHeaderLength + kInfoHeaderLength) {
+    return BitmapHeader{static_cast<std::int32_t>(*LittleEndian(bytes, 18, 4)),
+                        static_cast<std::int32_t>(*LittleEndian(bytes, 22, 4))};
+  }
+  if (headerLength == kCoreHeaderLength && bytes.size() >= kFileHeaderLength + kCoreHeaderLength) {
+    return BitmapHeader{static_cast<std::int32_t>(*LittleEndian(bytes, 18, 2)),
+                        static_cast<std::int32_t>(*LittleEndian(bytes, 20, 2))};
+  }
+  return std::nullopt;
+}
+
+void TPicture::LoadFromFile(const std::string& fileName) {
+  LoadFromBytes(ReadWholeFile(fileName));
+}
+
+void TPicture::LoadFromBytes(std::span<const std::uint8_t> bytes) {
+  // Decoded before anything changes, so a failure leaves the picture as it was.
+  data_ = bytes.empty() ? nullptr : Decode(bytes);
+  Changed();
+}
+
+void TPicture::Assign(const TPicture& source) {
+  data_ = source.data_;
+  Changed();
+}
+
+int TPicture::Width() const {
+  return data_ == nullptr ? 0 : data_->Image().width();
+}
+
+int TPicture::Height() const {
+  return data_ == nullptr ? 0 : data_->Image().height();
+}
+
+void TPicture::Changed() {
+  if (OnChange) {
+    OnChange();
+  }
+}
+
+QImage StretchNearest(const QImage& source, int width, int height) {
+  if (width <= 0 || height <= 0 || source.isNull()) {
+    return {};
+  }
+  // Whole 32-bit pixels are copied; a picture already in that format is not converted.
+  const QImage from = ToPaintFormat(source);
+  QImage to(width, height, from.format());
+  if (to.isNull()) {
+    return {};
+  }
+  for (int y = 0; y < height; ++y) {
+    const int sourceY = static_cast<int>(std::int64_t{y} * from.height() / height);
+    const auto* sourceRow = reinterpret_cast<const QRgb*>(from.constScanLine(sourceY));
+    auto* row = reinterpret_cast<QRgb*>(to.scanLine(y));
+    for (int x = 0; x < width; ++x) {
+      row[x] = sourceRow[std::int64_t{x} * from.width() / width];
+    }
+  }
+  return to;
+}
+
+}  // namespace vcl
