@@ -1,0 +1,37 @@
+// ShowDigits: mirrors DisplayText into the application title and gives each of the
+// eight display digits the picture of the digit at its own place in the text. It only
+// touches digits whose value changed, and never the colons, the point or the spacer.
+#include <array>
+#include <string>
+
+#include "app/Unit1.h"
+
+namespace {
+
+// Where h1, h0, m1, m0, s1, s0, l1 and l0 read their digit in the text, counted from 1;
+// the separators at 3, 6 and 9 are never read.
+constexpr std::array<int, 8> kDigitPositions = {1, 2, 4, 5, 7, 8, 10, 11};
+
+// '0'..'9' give their value; any other character, or a place past the end, gives 0.
+int DigitAt(const ShortString& text, int position) {
+  return IntegerOrZero(text.Copy(position, 1).View());
+}
+
+}  // namespace
+
+void TMainForm::ShowDigits(TObject* /*Sender*/) {
+  Application->SetTitle(std::string(DisplayText.View()));
+  std::array<int, 8> values{};
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    values[i] = DigitAt(DisplayText, kDigitPositions[i]);
+  }
+  const std::array<TImage*, 8> digits = {h1, h0, m1, m0, s1, s0, l1, l0};
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    // The Tag follows the picture, so a picture that fails to change is tried again
+    // at the next call.
+    if (digits[i]->Tag != values[i]) {
+      digits[i]->SetPicture(DigitImages[values[i]]->Picture());
+      digits[i]->Tag = values[i];
+    }
+  }
+}
