@@ -1,0 +1,69 @@
+// Run control: the Start/Stop toggle and Reset. Start locks the controls that must not
+// change during a run, fixes the reference tick and starts the timer; Stop undoes it and
+// shows a last value. Working out the values shown is the tick update's business.
+#include "app/Unit1.h"
+#include "timekeeping/tick_arithmetic.h"
+
+namespace {
+
+constexpr const char* kTitle = "Velsora 1.0";
+
+// The controls a run locks, in the order they are locked and unlocked.
+void EnableRunLockedControls(TMainForm& form, bool enabled) {
+  form.btReset->SetEnabled(enabled);
+  form.pnDisplay->SetEnabled(enabled);
+  form.mnAlarm->SetEnabled(enabled);
+  form.mnOptions->SetEnabled(enabled);
+}
+
+void StartRun(TMainForm& form, TObject* Sender) {
+  form.btStart->SetCaption("Stop");
+  EnableRunLockedControls(form, false);
+  ReferenceTick = static_cast<std::int32_t>(GetTickCount());
+  if (!CountUp) {
+    // Counting down, the reference is the tick at which the preset runs out.
+    ReferenceTick =
+        timekeeping::AddWrapping(ReferenceTick, timekeeping::PresetMilliseconds(PresetText));
+  }
+  form.UpdateTime(Sender);
+  // Shown even with Lap down, so that a run always shows its first value.
+  form.ShowDigits(Sender);
+  // Last, so that no tick comes before the run is set up. Raises when no timer is free.
+  form.Timer1->SetEnabled(true);
+}
+
+void StopRun(TMainForm& form, TObject* Sender) {
+  form.Timer1->SetEnabled(false);
+  form.pnDisplay->Tag = 0;  // BlinkPhase: the last update runs in phase 1
+  if (form.mnSound->Checked() && form.btReset->Tag == 1) {
+    SpeakerOff();  // leave no tone sounding after the run
+  }
+  form.btStart->SetCaption("Start");
+  EnableRunLockedControls(form, true);
+  form.UpdateTime(Sender);
+  form.ShowDigits(Sender);
+  // After the last update, which may have set it again.
+  form.btReset->Tag = 0;  // AlarmFired
+  form.btHold->SetDown(false);
+  Application->SetTitle(kTitle);
+}
+
+}  // namespace
+
+void TMainForm::btStartClick(TObject* Sender) {
+  // Decided at every click; neither input can change during a run, so Stop agrees.
+  CountUp = mnTime->Checked() || PresetText == timekeeping::kZeroText;
+  btStart->Tag = 1 - btStart->Tag;  // Running
+  if (btStart->Tag == 1) {
+    StartRun(*this, Sender);
+  } else {
+    StopRun(*this, Sender);
+  }
+}
+
+void TMainForm::btResetClick(TObject* Sender) {
+  mnAlarm->SetCaption(timekeeping::kZeroText);
+  DisplayText = timekeeping::kZeroText;
+  PresetText = timekeeping::kZeroText;
+  ShowDigits(Sender);
+}
