@@ -39,15 +39,6 @@ QImage Decode(const std::vector<std::uint8_t>& bytes) {
   return image;
 }
 
-void ExpectSamePixels(const QImage& actual, const QImage& wanted) {
-  ASSERT_EQ(actual.size(), wanted.size());
-  for (int y = 0; y < wanted.height(); ++y) {
-    for (int x = 0; x < wanted.width(); ++x) {
-      ASSERT_EQ(actual.pixel(x, y), wanted.pixel(x, y)) << "at x " << x << ", y " << y;
-    }
-  }
-}
-
 struct Picture {
   const char* name;
   Artwork artwork;
@@ -92,7 +83,7 @@ TEST(BuiltInArtwork, HeadersAreThoseOfA24BitWindowsBitmap) {
 TEST(BuiltInArtwork, EveryPixelIsTheTabledOne) {
   for (const Picture& p : AllPictures()) {
     SCOPED_TRACE(testing::Message() << p.name << " " << static_cast<int>(p.artwork));
-    ExpectSamePixels(Decode(BuiltInBitmap(p.artwork)), p.cell);
+    ExpectSameImage(Decode(BuiltInBitmap(p.artwork)), p.cell);
   }
 }
 

@@ -3,6 +3,8 @@
 // own wording so that the tests do not repeat the program's data. Pictures are QImages
 // in RGB32; nothing here reads the program's artwork.
 
+#include <gtest/gtest.h>
+
 #include <QImage>
 #include <array>
 #include <cstdio>
@@ -106,3 +108,14 @@ inline QImage Spacer() {
 }
 
 }  // namespace expected
+
+// Pixel for pixel, reporting the first difference.
+inline void ExpectSameImage(const QImage& actual, const QImage& wanted) {
+  ASSERT_EQ(actual.size(), wanted.size());
+  for (int y = 0; y < wanted.height(); ++y) {
+    for (int x = 0; x < wanted.width(); ++x) {
+      ASSERT_EQ(actual.pixel(x, y), wanted.pixel(x, y))
+          << "first difference at x " << x << ", y " << y;
+    }
+  }
+}
