@@ -4,8 +4,6 @@
 # with /usr.
 
 set(CPACK_PACKAGE_NAME velsora)
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_VENDOR "The Velsora authors")
 set(CPACK_PACKAGE_CONTACT "Velsora authors <info@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "stopwatch, countdown timer and alarm clock")
 set(CPACK_PACKAGE_DESCRIPTION "\
@@ -13,13 +11,11 @@ Velsora shows the time as eight seven-segment digits on a black panel, with\n\
 Start/Stop, Lap and Reset buttons under them. It counts up as a stopwatch, down\n\
 from a time set by clicking the digits, or shows the time of day as an alarm\n\
 clock; an expired countdown or a reached alarm flashes the digits and beeps.")
-set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
-set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The libraries come from dpkg-shlibdeps; the menu bar's font is one no library names.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
