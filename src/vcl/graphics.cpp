@@ -8,29 +8,14 @@
 #include <vector>
 
 #include "vcl/bitmap_data.h"
+#include "vcl/bitmap_header.h"
 #include "vcl/system.h"
 
 namespace vcl {
 namespace {
 
-constexpr std::size_t kFileHeaderLength = 14;
-constexpr std::uint32_t kInfoHeaderLength = 40;
-constexpr std::uint32_t kCoreHeaderLength = 12;
 // No skin is anywhere near this; the limit keeps a huge file from exhausting memory.
 constexpr std::size_t kLargestBitmapFile = std::size_t{64} << 20;
-
-// The little-endian unsigned value of `size` bytes at `offset`; none past the end.
-std::optional<std::uint32_t> LittleEndian(std::span<const std::uint8_t> bytes, std::size_t offset,
-                                          std::size_t size) {
-  if (offset > bytes.size() || size > bytes.size() - offset) {
-    return std::nullopt;
-  }
-  std::uint32_t value = 0;
-  for (std::size_t i = size; i-- > 0;) {
-    value = value << 8 | bytes[offset + i];
-  }
-  return value;
-}
 
 // Closes the descriptor it was given, however the reading ends.
 class FileDescriptor {
@@ -90,7 +75,7 @@ QImage ToPaintFormat(const QImage& image) {
 
 // Decoded and converted once; every copy of the picture shares the result.
 std::shared_ptr<const BitmapData> Decode(std::span<const std::uint8_t> bytes) {
-  if (bytes.size() > kLargestBitmapFile || !CheckBitmapHeader(bytes)) {
+  if (bytes.size() > kLargestBitmapFile || !CheckBitmapHeader(bytes) || !HoldsAllPixels(bytes)) {
     throw EInvalidGraphic();
   }
   QImage decoded;
@@ -105,22 +90,6 @@ std::shared_ptr<const BitmapData> Decode(std::span<const std::uint8_t> bytes) {
 }
 
 }  // namespace
-
-std::optional<BitmapHeader> CheckBitmapHeader(std::span<const std::uint8_t> bytes) {
-  if (bytes.size() < 2 || bytes[0] != 'B' || bytes[1] != 'M') {
-    return std::nullopt;
-  }
-  const auto headerLength = LittleEndian(bytes, kFileHeaderLength, 4);
-  if (headerLength == kInfoHeaderLength && bytes.size() >= kFileHeaderLength + kInfoHeaderLength) {
-    return BitmapHeader{static_cast<std::int32_t>(*LittleEndian(bytes, 18, 4)),
-                        static_cast<std::int32_t>(*LittleEndian(bytes, 22, 4))};
-  }
-  if (headerLength == kCoreHeaderLength && bytes.size() >= kFileHeaderLength + kCoreHeaderLength) {
-    return BitmapHeader{static_cast<std::int32_t>(*LittleEndian(bytes, 18, 2)),
-                        static_cast<std::int32_t>(*LittleEndian(bytes, 20, 2))};
-  }
-  return std::nullopt;
-}
 
 void TPicture::LoadFromFile(const std::string& fileName) {
   LoadFromBytes(ReadWholeFile(fileName));

@@ -1,0 +1,228 @@
+#include "vcl/graphics.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "vcl/bitmap_data.h"
+#include "vcl/bitmap_writer.h"
+
+namespace {
+
+using bitmap_writer::Bitmap;
+using bitmap_writer::Cut;
+using bitmap_writer::Patched;
+using Bytes = std::vector<std::uint8_t>;
+
+// 3 x 2, so that 24-bit rows need padding; every pixel a colour of its own.
+constexpr std::uint32_t kColours[2][3] = {{0xFF0000, 0x00FF00, 0x0000FF},
+                                          {0x004040, 0xFFFFFF, 0x123456}};
+
+Bitmap ThreeByTwo(int bitsPerPixel, bool coreHeader = false, int height = 2) {
+  Bitmap b;
+  b.width = 3;
+  b.height = height;
+  b.bitsPerPixel = bitsPerPixel;
+  b.coreHeader = coreHeader;
+  if (bitsPerPixel == 1) {
+    b.palette = {0x000000, 0x00FF00};
+    b.pixel = [](int x, int y) { return static_cast<std::uint32_t>((x + y) % 2); };
+  } else if (bitsPerPixel <= 8) {
+    b.palette = {kColours[0][0], kColours[0][1], kColours[0][2],
+                 kColours[1][0], kColours[1][1], kColours[1][2]};
+    b.pixel = [](int x, int y) { return static_cast<std::uint32_t>(y * 3 + x); };
+  } else {
+    b.pixel = [](int x, int y) { return kColours[y][x]; };
+  }
+  return b;
+}
+
+struct HeaderCase {
+  const char* name;
+  Bytes bytes;
+  std::optional<vcl::BitmapHeader> expected;
+};
+
+class CheckBitmapHeaderTest : public testing::TestWithParam<HeaderCase> {};
+
+TEST_P(CheckBitmapHeaderTest, ChecksWithinTheRealLength) {
+  const auto header = vcl::CheckBitmapHeader(GetParam().bytes);
+  ASSERT_EQ(header.has_value(), GetParam().expected.has_value());
+  if (header) {
+    EXPECT_EQ(header->width, GetParam().expected->width);
+    EXPECT_EQ(header->height, GetParam().expected->height);
+  }
+}
+
+const Bytes kInfo24 = bitmap_writer::Write(ThreeByTwo(24));
+const Bytes kCore24 = bitmap_writer::Write(ThreeByTwo(24, true));
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, CheckBitmapHeaderTest,
+    testing::Values(
+        HeaderCase{"InfoHeader", kInfo24, vcl::BitmapHeader{3, 2}},
+        HeaderCase{"InfoHeaderAlone", Cut(kInfo24, 54), vcl::BitmapHeader{3, 2}},
+        HeaderCase{"TopDown", bitmap_writer::Write(ThreeByTwo(24, false, -2)),
+                   vcl::BitmapHeader{3, -2}},
+        HeaderCase{"WidthAsStored", Patched(kInfo24, 18, 0xFFFFFFFF, 4), vcl::BitmapHeader{-1, 2}},
+        HeaderCase{"CoreHeader", kCore24, vcl::BitmapHeader{3, 2}},
+        HeaderCase{"CoreHeaderAlone", Cut(kCore24, 26), vcl::BitmapHeader{3, 2}},
+        HeaderCase{"CoreSizesUnsigned", Patched(kCore24, 18, 40000, 2),
+                   vcl::BitmapHeader{40000, 2}},
+        HeaderCase{"InfoHeaderCut", Cut(kInfo24, 53), std::nullopt},
+        HeaderCase{"CoreHeaderCut", Cut(kCore24, 25), std::nullopt},
+        HeaderCase{"LengthFieldCut", Cut(kInfo24, 17), std::nullopt},
+        HeaderCase{"FileHeaderOnly", Cut(kInfo24, 14), std::nullopt},
+        HeaderCase{"SignatureOnly", Cut(kInfo24, 2), std::nullopt},
+        HeaderCase{"Empty", Bytes{}, std::nullopt},
+        HeaderCase{"OtherSignature", Patched(kInfo24, 0, 'B' | 'A' << 8, 2), std::nullopt},
+        HeaderCase{"LowerCaseSignature", Patched(kInfo24, 0, 'b' | 'm' << 8, 2), std::nullopt},
+        HeaderCase{"Version4Header", Patched(kInfo24, 14, 108, 4), std::nullopt},
+        HeaderCase{"LengthZero", Patched(kInfo24, 14, 0, 4), std::nullopt},
+        HeaderCase{"LengthHuge", Patched(kInfo24, 14, 0xFFFFFFFF, 4), std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct PixelCase {
+  const char* name;
+  Bitmap bitmap;
+};
+
+class DecodedPixelsTest : public testing::TestWithParam<PixelCase> {};
+
+TEST_P(DecodedPixelsTest, LandWhereTheyBelong) {
+  const Bitmap& b = GetParam().bitmap;
+  vcl::TPicture picture;
+  picture.LoadFromBytes(bitmap_writer::Write(b));
+  ASSERT_EQ(picture.Width(), 3);
+  ASSERT_EQ(picture.Height(), 2);
+  const QImage& image = picture.Data()->Image();
+  EXPECT_EQ(image.format(), QImage::Format_RGB32);
+  for (int y = 0; y < 2; ++y) {
+    for (int x = 0; x < 3; ++x) {
+      const std::uint32_t stored = b.pixel(x, y);
+      const std::uint32_t expected = b.palette.empty() ? stored : b.palette[stored];
+      EXPECT_EQ(image.pixel(x, y) & 0xFFFFFF, expected) << "at " << x << ", " << y;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Depths, DecodedPixelsTest,
+                         testing::Values(PixelCase{"Info24BottomUp", ThreeByTwo(24)},
+                                         PixelCase{"Info24TopDown", ThreeByTwo(24, false, -2)},
+                                         PixelCase{"Info32", ThreeByTwo(32)},
+                                         PixelCase{"Info8", ThreeByTwo(8)},
+                                         PixelCase{"Info8TopDown", ThreeByTwo(8, false, -2)},
+                                         PixelCase{"Info4", ThreeByTwo(4)},
+                                         PixelCase{"Info1", ThreeByTwo(1)},
+                                         PixelCase{"Core24", ThreeByTwo(24, true)},
+                                         PixelCase{"Core8", ThreeByTwo(8, true)},
+                                         PixelCase{"Core1", ThreeByTwo(1, true)}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TPicture, EmptyUntilLoaded) {
+  const vcl::TPicture picture;
+  EXPECT_EQ(picture.Width(), 0);
+  EXPECT_EQ(picture.Height(), 0);
+  EXPECT_TRUE(picture.Empty());
+}
+
+TEST(TPicture, AssignSharesPixelsAndTellsOnlyTheDestination) {
+  vcl::TPicture source;
+  source.LoadFromBytes(kInfo24);
+  int sourceChanges = 0;
+  int destinationChanges = 0;
+  source.OnChange = [&] { ++sourceChanges; };
+  vcl::TPicture destination;
+  destination.OnChange = [&] { ++destinationChanges; };
+
+  destination.Assign(source);
+  EXPECT_TRUE(destination.SharesPixelsWith(source));
+  EXPECT_EQ(destination.Data(), source.Data());
+  EXPECT_EQ(destination.Width(), 3);
+  EXPECT_EQ(destinationChanges, 1);
+  EXPECT_EQ(sourceChanges, 0);
+
+  // The destination kept its own handler: a later change of it is not the source's.
+  destination.Assign(vcl::TPicture());
+  EXPECT_TRUE(destination.Empty());
+  EXPECT_EQ(destinationChanges, 2);
+  EXPECT_EQ(sourceChanges, 0);
+  EXPECT_EQ(source.Width(), 3);
+}
+
+// A source whose pixel at (x, y) holds x in red and y in green.
+QImage Numbered(int width, int height) {
+  QImage image(width, height, QImage::Format_RGB32);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      image.setPixel(x, y, qRgb(x, y, 0));
+    }
+  }
+  return image;
+}
+
+std::vector<int> ColumnsShown(const QImage& image) {
+  std::vector<int> columns;
+  for (int x = 0; x < image.width(); ++x) {
+    columns.push_back(qRed(image.pixel(x, 0)));
+  }
+  return columns;
+}
+
+std::vector<int> RowsShown(const QImage& image) {
+  std::vector<int> rows;
+  for (int y = 0; y < image.height(); ++y) {
+    rows.push_back(qGreen(image.pixel(0, y)));
+  }
+  return rows;
+}
+
+std::vector<int> Range(int from, int to) {
+  std::vector<int> values;
+  for (int v = from; v < to; ++v) {
+    values.push_back(v);
+  }
+  return values;
+}
+
+TEST(StretchNearest, DigitIntoTheSecondsUnitsLosesTheLastRow) {
+  const QImage scaled = vcl::StretchNearest(Numbered(20, 44), 20, 43);
+  ASSERT_EQ(scaled.size(), QSize(20, 43));
+  EXPECT_EQ(ColumnsShown(scaled), Range(0, 20));
+  EXPECT_EQ(RowsShown(scaled), Range(0, 43));
+}
+
+TEST(StretchNearest, DigitIntoTheHundredthsDropsOneColumnAndNineRows) {
+  const QImage scaled = vcl::StretchNearest(Numbered(20, 44), 19, 35);
+  ASSERT_EQ(scaled.size(), QSize(19, 35));
+  EXPECT_EQ(ColumnsShown(scaled), Range(0, 19));
+  EXPECT_EQ(RowsShown(scaled), (std::vector<int>{0,  1,  2,  3,  5,  6,  7,  8,  10, 11, 12, 13,
+                                                 15, 16, 17, 18, 20, 21, 22, 23, 25, 26, 27, 28,
+                                                 30, 31, 32, 33, 35, 36, 37, 38, 40, 41, 42}));
+  // Every pixel, not only the first row and column, comes from its own row and column.
+  EXPECT_EQ(scaled.pixel(18, 34), qRgb(18, 42, 0));
+}
+
+TEST(StretchNearest, WideningRepeatsColumns) {
+  const QImage scaled = vcl::StretchNearest(Numbered(2, 1), 5, 2);
+  EXPECT_EQ(ColumnsShown(scaled), (std::vector<int>{0, 0, 0, 1, 1}));
+  EXPECT_EQ(RowsShown(scaled), (std::vector<int>{0, 0}));
+}
+
+TEST(StretchNearest, NothingToShow) {
+  EXPECT_TRUE(vcl::StretchNearest(Numbered(20, 44), 0, 35).isNull());
+  EXPECT_TRUE(vcl::StretchNearest(Numbered(20, 44), 19, 0).isNull());
+  EXPECT_TRUE(vcl::StretchNearest(Numbered(20, 44), -1, 35).isNull());
+  EXPECT_TRUE(vcl::StretchNearest(QImage(), 19, 35).isNull());
+}
+
+TEST(StretchNearest, KeepsTransparency) {
+  QImage source(2, 2, QImage::Format_ARGB32_Premultiplied);
+  source.fill(Qt::transparent);
+  const QImage scaled = vcl::StretchNearest(source, 3, 3);
+  EXPECT_TRUE(scaled.hasAlphaChannel());
+  EXPECT_EQ(qAlpha(scaled.pixel(2, 2)), 0);
+}
+
+}  // namespace
