@@ -1,0 +1,97 @@
+#include "alsa_tone_output.h"
+
+#include <cstdio>
+
+namespace sound {
+
+namespace {
+constexpr unsigned ClosingSilenceFrames = 2 * PcmDevice::Rate;
+}  // namespace
+
+std::unique_ptr<AlsaToneOutput> AlsaToneOutput::Open(std::string& error) {
+  std::unique_ptr<AlsaToneOutput> output(new AlsaToneOutput);
+  if (!output->device_.Open(error))
+    return nullptr;
+  output->thread_ = std::thread(&AlsaToneOutput::Run, output.get());
+  return output;
+}
+
+AlsaToneOutput::~AlsaToneOutput() {
+  {
+    std::lock_guard lock(mutex_);
+    quit_ = true;
+  }
+  wake_.notify_one();
+  thread_.join();
+}
+
+void AlsaToneOutput::Sound(double hz) {
+  {
+    std::lock_guard lock(mutex_);
+    hz_ = hz;
+    if (hz == 0.0)
+      failed_ = false;  // the next tone may try the device again
+  }
+  wake_.notify_one();
+}
+
+void AlsaToneOutput::Run() {
+  for (;;) {
+    double hz;
+    {
+      std::lock_guard lock(mutex_);
+      if (quit_)
+        return;
+      hz = hz_;
+    }
+    if (!device_.IsOpen() && !AwaitTone())
+      continue;
+    PlayPeriod(hz);
+  }
+}
+
+// Sleeps until a tone is wanted, then opens the device for it.
+bool AlsaToneOutput::AwaitTone() {
+  {
+    std::unique_lock lock(mutex_);
+    wake_.wait(lock, [this] { return quit_ || (hz_ != 0.0 && !failed_); });
+    if (quit_)
+      return false;
+  }
+  std::string error;
+  if (!device_.Open(error)) {
+    Fail(error);
+    return false;
+  }
+  silent_frames_ = 0;
+  return true;
+}
+
+void AlsaToneOutput::PlayPeriod(double hz) {
+  std::chrono::nanoseconds wait = device_.UntilDue();
+  if (wait.count() > 0) {
+    std::unique_lock lock(mutex_);
+    wake_.wait_for(lock, wait, [this] { return quit_; });
+    return;
+  }
+  wave_.SetPitch(hz);
+  wave_.Fill(period_);
+  std::string error;
+  if (!device_.Write(period_, error)) {
+    Fail(error);
+    return;
+  }
+  silent_frames_ = hz == 0.0 ? silent_frames_ + PcmDevice::PeriodFrames : 0;
+  if (silent_frames_ >= ClosingSilenceFrames)
+    device_.Close();
+}
+
+void AlsaToneOutput::Fail(const std::string& error) {
+  if (!reported_)
+    std::fprintf(stderr, "velsora: the alarm tone is silent for now: %s\n", error.c_str());
+  reported_ = true;
+  std::lock_guard lock(mutex_);
+  failed_ = hz_ != 0.0;  // a failure in silence lets the next tone try at once
+}
+
+}  // namespace sound
