@@ -78,6 +78,8 @@ std::shared_ptr<const BitmapData> Decode(std::span<const std::uint8_t> bytes) {
   if (bytes.size() > kLargestBitmapFile || !CheckBitmapHeader(bytes) || !HoldsAllPixels(bytes)) {
     throw EInvalidGraphic();
   }
+  // Qt's reader refuses pictures above its allocation limit (128 MiB at 32 bits a pixel),
+  // so a 1-bit file cannot ask for gigabytes once decoded.
   QImage decoded;
   if (!decoded.loadFromData(bytes.data(), static_cast<int>(bytes.size()), "BMP")) {
     throw EInvalidGraphic();

@@ -211,6 +211,22 @@ TEST(LoadFromFile, RefusesFilesAboveTheSizeLimit) {
   EXPECT_EQ(picture.Width(), 3);
 }
 
+// A 1-bit bitmap 8192 pixels wide with all its rows present: 1024 bytes a row.
+Bytes MonochromeRows(int rows) {
+  Bytes bytes = Patched(Patched(Valid(1), 18, 8192, 4), 22, static_cast<std::uint32_t>(rows), 4);
+  bytes.resize(14 + 40 + 2 * 4 + std::size_t{1024} * static_cast<std::size_t>(rows));
+  return bytes;
+}
+
+TEST(LoadFromBytes, RefusesPicturesTooLargeToHoldDecoded) {
+  vcl::TPicture picture;
+  picture.LoadFromBytes(MonochromeRows(16));
+  EXPECT_EQ(picture.Width(), 8192);
+  // 4 MiB of file, but above 128 MiB once decoded to 32 bits a pixel: over Qt's limit.
+  EXPECT_THROW(picture.LoadFromBytes(MonochromeRows(4097)), vcl::EInvalidGraphic);
+  EXPECT_EQ(picture.Height(), 16);
+}
+
 TEST(LoadFromFile, EveryMalformedFixtureIsInvalid) {
   const fs::path folder = fs::path(__FILE__).parent_path().parent_path() / "data/bitmaps/invalid";
   int files = 0;
