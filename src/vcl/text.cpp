@@ -10,7 +10,10 @@ namespace vcl {
 
 ShortString::ShortString(std::string_view text)
     : length_(static_cast<int>(std::min<std::size_t>(text.size(), kCapacity))) {
-  std::memcpy(chars_, text.data(), static_cast<std::size_t>(length_));
+  // An empty view may have no data at all, which memcpy must not be given.
+  if (length_ > 0) {
+    std::memcpy(chars_, text.data(), static_cast<std::size_t>(length_));
+  }
   chars_[length_] = '\0';
 }
 

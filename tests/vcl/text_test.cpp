@@ -66,6 +66,7 @@ TEST(ShortString, LongerTextsAreCut) {
   EXPECT_EQ(cut.Length(), 255);
   EXPECT_EQ(cut.View(), std::string(255, 'y'));
   EXPECT_TRUE(ShortString().Empty());
+  EXPECT_TRUE(ShortString(std::string_view()).Empty());  // a view without data
   EXPECT_STREQ(ShortString().c_str(), "");
 }
 
