@@ -9,22 +9,9 @@
 
 namespace {
 
+// 5 x 3: an odd width, so that every depth pads its rows.
 bitmap_writer::Bitmap Seed(int bitsPerPixel, bool coreHeader, bool topDown) {
-  bitmap_writer::Bitmap b;
-  b.width = 5;  // odd, so that every depth pads its rows
-  b.height = topDown ? -3 : 3;
-  b.bitsPerPixel = bitsPerPixel;
-  b.coreHeader = coreHeader;
-  if (bitsPerPixel <= 8) {
-    const int colours = 1 << bitsPerPixel;
-    for (int i = 0; i < colours; ++i) {
-      b.palette.push_back(static_cast<std::uint32_t>(i * 0x010101));
-    }
-    b.pixel = [colours](int x, int y) { return static_cast<std::uint32_t>((x + 2 * y) % colours); };
-  } else {
-    b.pixel = [](int x, int y) { return static_cast<std::uint32_t>(x * 0x330000 + y * 0x5500); };
-  }
-  return b;
+  return bitmap_writer::Sample(bitsPerPixel, 5, topDown ? -3 : 3, coreHeader);
 }
 
 }  // namespace

@@ -98,6 +98,29 @@ inline std::vector<std::uint8_t> Write(const Bitmap& b) {
   return out;
 }
 
+// A small bitmap whose neighbouring pixels all differ. Indexed depths get a colour table
+// of 2 entries for 1 bit, else 6.
+inline Bitmap Sample(int bitsPerPixel, int width, int height, bool coreHeader = false) {
+  Bitmap b;
+  b.width = width;
+  b.height = height;
+  b.bitsPerPixel = bitsPerPixel;
+  b.coreHeader = coreHeader;
+  if (bitsPerPixel == 1) {
+    b.palette = {0x000000, 0x00FF00};
+    b.pixel = [](int x, int y) { return static_cast<std::uint32_t>((x + y) % 2); };
+  } else if (bitsPerPixel <= 8) {
+    b.palette = {0xFF0000, 0x00FF00, 0x0000FF, 0x004040, 0xFFFFFF, 0x123456};
+    b.pixel = [](int x, int y) { return static_cast<std::uint32_t>((x + 3 * y) % 6); };
+  } else {
+    b.pixel = [](int x, int y) {
+      return static_cast<std::uint32_t>((x * 0x55 % 256) << 16 | (y * 0x78 % 256) << 8 |
+                                        ((x + y) * 0x28 % 256));
+    };
+  }
+  return b;
+}
+
 // `bytes` with the little-endian field of `size` bytes at `offset` set to `value`.
 inline std::vector<std::uint8_t> Patched(std::vector<std::uint8_t> bytes, std::size_t offset,
                                          std::uint32_t value, int size) {

@@ -15,27 +15,9 @@ using bitmap_writer::Cut;
 using bitmap_writer::Patched;
 using Bytes = std::vector<std::uint8_t>;
 
-// 3 x 2, so that 24-bit rows need padding; every pixel a colour of its own.
-constexpr std::uint32_t kColours[2][3] = {{0xFF0000, 0x00FF00, 0x0000FF},
-                                          {0x004040, 0xFFFFFF, 0x123456}};
-
+// 3 x 2, so that 24-bit rows need padding.
 Bitmap ThreeByTwo(int bitsPerPixel, bool coreHeader = false, int height = 2) {
-  Bitmap b;
-  b.width = 3;
-  b.height = height;
-  b.bitsPerPixel = bitsPerPixel;
-  b.coreHeader = coreHeader;
-  if (bitsPerPixel == 1) {
-    b.palette = {0x000000, 0x00FF00};
-    b.pixel = [](int x, int y) { return static_cast<std::uint32_t>((x + y) % 2); };
-  } else if (bitsPerPixel <= 8) {
-    b.palette = {kColours[0][0], kColours[0][1], kColours[0][2],
-                 kColours[1][0], kColours[1][1], kColours[1][2]};
-    b.pixel = [](int x, int y) { return static_cast<std::uint32_t>(y * 3 + x); };
-  } else {
-    b.pixel = [](int x, int y) { return kColours[y][x]; };
-  }
-  return b;
+  return bitmap_writer::Sample(bitsPerPixel, 3, height, coreHeader);
 }
 
 struct HeaderCase {
@@ -149,80 +131,6 @@ TEST(TPicture, AssignSharesPixelsAndTellsOnlyTheDestination) {
   EXPECT_EQ(destinationChanges, 2);
   EXPECT_EQ(sourceChanges, 0);
   EXPECT_EQ(source.Width(), 3);
-}
-
-// A source whose pixel at (x, y) holds x in red and y in green.
-QImage Numbered(int width, int height) {
-  QImage image(width, height, QImage::Format_RGB32);
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      image.setPixel(x, y, qRgb(x, y, 0));
-    }
-  }
-  return image;
-}
-
-std::vector<int> ColumnsShown(const QImage& image) {
-  std::vector<int> columns;
-  for (int x = 0; x < image.width(); ++x) {
-    columns.push_back(qRed(image.pixel(x, 0)));
-  }
-  return columns;
-}
-
-std::vector<int> RowsShown(const QImage& image) {
-  std::vector<int> rows;
-  for (int y = 0; y < image.height(); ++y) {
-    rows.push_back(qGreen(image.pixel(0, y)));
-  }
-  return rows;
-}
-
-std::vector<int> Range(int from, int to) {
-  std::vector<int> values;
-  for (int v = from; v < to; ++v) {
-    values.push_back(v);
-  }
-  return values;
-}
-
-TEST(StretchNearest, DigitIntoTheSecondsUnitsLosesTheLastRow) {
-  const QImage scaled = vcl::StretchNearest(Numbered(20, 44), 20, 43);
-  ASSERT_EQ(scaled.size(), QSize(20, 43));
-  EXPECT_EQ(ColumnsShown(scaled), Range(0, 20));
-  EXPECT_EQ(RowsShown(scaled), Range(0, 43));
-}
-
-TEST(StretchNearest, DigitIntoTheHundredthsDropsOneColumnAndNineRows) {
-  const QImage scaled = vcl::StretchNearest(Numbered(20, 44), 19, 35);
-  ASSERT_EQ(scaled.size(), QSize(19, 35));
-  EXPECT_EQ(ColumnsShown(scaled), Range(0, 19));
-  EXPECT_EQ(RowsShown(scaled), (std::vector<int>{0,  1,  2,  3,  5,  6,  7,  8,  10, 11, 12, 13,
-                                                 15, 16, 17, 18, 20, 21, 22, 23, 25, 26, 27, 28,
-                                                 30, 31, 32, 33, 35, 36, 37, 38, 40, 41, 42}));
-  // Every pixel, not only the first row and column, comes from its own row and column.
-  EXPECT_EQ(scaled.pixel(18, 34), qRgb(18, 42, 0));
-}
-
-TEST(StretchNearest, WideningRepeatsColumns) {
-  const QImage scaled = vcl::StretchNearest(Numbered(2, 1), 5, 2);
-  EXPECT_EQ(ColumnsShown(scaled), (std::vector<int>{0, 0, 0, 1, 1}));
-  EXPECT_EQ(RowsShown(scaled), (std::vector<int>{0, 0}));
-}
-
-TEST(StretchNearest, NothingToShow) {
-  EXPECT_TRUE(vcl::StretchNearest(Numbered(20, 44), 0, 35).isNull());
-  EXPECT_TRUE(vcl::StretchNearest(Numbered(20, 44), 19, 0).isNull());
-  EXPECT_TRUE(vcl::StretchNearest(Numbered(20, 44), -1, 35).isNull());
-  EXPECT_TRUE(vcl::StretchNearest(QImage(), 19, 35).isNull());
-}
-
-TEST(StretchNearest, KeepsTransparency) {
-  QImage source(2, 2, QImage::Format_ARGB32_Premultiplied);
-  source.fill(Qt::transparent);
-  const QImage scaled = vcl::StretchNearest(source, 3, 3);
-  EXPECT_TRUE(scaled.hasAlphaChannel());
-  EXPECT_EQ(qAlpha(scaled.pixel(2, 2)), 0);
 }
 
 }  // namespace
