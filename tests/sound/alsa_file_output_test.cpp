@@ -1,0 +1,157 @@
+// The ALSA output on a real ALSA device: the `file` plugin over `null`, configured
+// privately, so the samples the program plays can be read back. The plugin never
+// blocks, so these also show that the output paces itself.
+#include <alsa/asoundlib.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+#include <vector>
+
+#include "app/Unit1.h"
+#include "sound/alsa_tone_output.h"
+#include "sound/speaker_hardware.h"
+#include "support/main_form_fixture.h"
+#include "tone_analysis.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+constexpr double Rate = sound::PcmDevice::Rate;
+constexpr int A = sound::SquareWave::Amplitude;
+
+fs::path Dir() {
+  return fs::temp_directory_path() / ("velsora-alsa-" + std::to_string(getpid()));
+}
+fs::path OutFile() {
+  return Dir() / "out.raw";
+}
+
+double CpuSeconds() {
+  timespec t;
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return t.tv_sec + t.tv_nsec / 1e9;
+}
+
+// Whether this process holds the output file open.
+bool FileOpen() {
+  for (const auto& fd : fs::directory_iterator("/proc/self/fd")) {
+    std::error_code ec;
+    if (fs::read_symlink(fd.path(), ec) == OutFile())
+      return true;
+  }
+  return false;
+}
+
+class AlsaFileOutput : public MainFormTest {
+ protected:
+  // Before the first use of ALSA in this process: its configuration is read once.
+  static void SetUpTestSuite() {
+    fs::create_directories(Dir());
+    std::ofstream(Dir() / "asound.conf")
+        << "pcm.!default { type file; slave.pcm { type null }; file \"" << OutFile().string()
+        << "\"; format \"raw\" }\n";
+    setenv("ALSA_CONFIG_PATH", (Dir() / "asound.conf").c_str(), 1);
+    snd_config_update_free_global();
+  }
+  static void TearDownTestSuite() { fs::remove_all(Dir()); }
+
+  void SetUp() override {
+    MainFormTest::SetUp();
+    fs::remove(OutFile());
+    hardware = std::make_unique<sound::SpeakerHardware>([] {
+      std::string error;
+      auto output = sound::AlsaToneOutput::Open(error);
+      EXPECT_NE(output, nullptr) << error;
+      return output;
+    });
+    use = std::make_unique<sound::ScopedPortSpace>(*hardware);
+  }
+  void TearDown() override {
+    use.reset();
+    hardware.reset();
+    MainFormTest::TearDown();
+  }
+
+  void Beat(int phase) {
+    form->pnDisplay->Tag = phase;
+    SpeakerBeat();
+  }
+  std::vector<std::int16_t> Played() {
+    std::ifstream in(OutFile(), std::ios::binary);
+    std::vector<char> bytes(std::istreambuf_iterator<char>(in), {});
+    std::vector<std::int16_t> samples(bytes.size() / 2);
+    std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
+    return samples;
+  }
+
+  std::unique_ptr<sound::SpeakerHardware> hardware;
+  std::unique_ptr<sound::ScopedPortSpace> use;
+};
+
+TEST_F(AlsaFileOutput, AlarmRhythmIsA300HzSquareWaveAndSilence) {
+  Clock::time_point start = Clock::now();
+  Beat(0);
+  std::this_thread::sleep_for(200ms);
+  Beat(1);
+  std::this_thread::sleep_for(200ms);
+  Beat(0);
+  std::this_thread::sleep_for(200ms);
+  SpeakerOff();
+  std::this_thread::sleep_for(100ms);
+  hardware.reset();  // closes the device, so the file is complete
+  double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
+
+  std::vector<std::int16_t> samples = Played();
+  EXPECT_TRUE(std::all_of(samples.begin(), samples.end(),
+                          [](int s) { return s == A || s == -A || s == 0; }));
+  // Paced by the clock: about as much sound as time went by, not a burst.
+  EXPECT_NEAR(samples.size() / Rate, elapsed, 0.03);
+  std::vector<ToneRun> tones = FindTones(samples, Rate, 1);
+  ASSERT_EQ(tones.size(), 2u);
+  EXPECT_LE(tones[0].begin, 2 * sound::PcmDevice::PeriodFrames);
+  for (const ToneRun& tone : tones) {
+    EXPECT_NEAR(tone.hz, 300.02, 1.0);
+    EXPECT_NEAR((tone.end - tone.begin) / Rate, 0.2, 0.02);
+  }
+  EXPECT_NEAR((tones[1].begin - tones[0].end) / Rate, 0.2, 0.02);
+  EXPECT_NEAR((samples.size() - tones[1].end) / Rate, 0.1, 0.03);
+}
+
+TEST_F(AlsaFileOutput, ClosesAfterTwoSecondsOfSilenceAndSleeps) {
+  Beat(0);
+  std::this_thread::sleep_for(100ms);
+  EXPECT_TRUE(FileOpen());
+  Beat(1);
+  Clock::time_point silent = Clock::now();
+  while (FileOpen() && Clock::now() - silent < 4s)
+    std::this_thread::sleep_for(10ms);
+  double closedAfter = std::chrono::duration<double>(Clock::now() - silent).count();
+  EXPECT_NEAR(closedAfter, 2.0, 0.1);
+
+  double cpu = CpuSeconds();
+  std::this_thread::sleep_for(500ms);
+  EXPECT_LT(CpuSeconds() - cpu, 0.01) << "busy while the device is closed";
+
+  Beat(0);  // the next tone opens it again
+  std::this_thread::sleep_for(50ms);
+  EXPECT_TRUE(FileOpen());
+  cpu = CpuSeconds();
+  std::this_thread::sleep_for(1s);
+  EXPECT_LT(CpuSeconds() - cpu, 0.1) << "busy while playing to a device that never blocks";
+  hardware.reset();
+  // The device was opened anew, so the file holds the second tone alone.
+  std::vector<ToneRun> tones = FindTones(Played(), Rate, 1);
+  ASSERT_EQ(tones.size(), 1u);
+  EXPECT_LE(tones[0].begin, 2 * sound::PcmDevice::PeriodFrames);
+  EXPECT_NEAR(tones[0].hz, 300.02, 1.0);
+}
+
+}  // namespace
