@@ -24,7 +24,7 @@ void SpeakerHardware::Follow(Tone tone) {
 
 void SpeakerHardware::Silence() {
   chosen_ = true;
-  if (output_)
+  if (output_ && model_.Audible().Sounding())
     output_->Sound(0.0);
   output_.reset();
 }

@@ -14,6 +14,7 @@
 
 #include "app/Unit1.h"
 #include "sound/speaker_hardware.h"
+#include "sound/tone.h"
 #include "support/main_form_fixture.h"
 
 namespace {
@@ -105,38 +106,81 @@ TEST_F(InputDirectory, ByPathSpeakerIsUsed) {
   EXPECT_TRUE(EventsOf(dir / "event0").empty());
 }
 
+// The emulated hardware with the PC-speaker output on a pipe, counting how often an
+// output was asked for.
 class SpeakerThroughHardware : public MainFormTest {
  protected:
+  void SetUp() override {
+    MainFormTest::SetUp();
+    ASSERT_EQ(pipe2(fds, O_NONBLOCK), 0);
+    hardware = std::make_unique<sound::SpeakerHardware>([this] {
+      ++chosen;
+      return std::make_unique<sound::PcSpeakerOutput>(fds[1]);
+    });
+    use = std::make_unique<sound::ScopedPortSpace>(*hardware);
+  }
+  void TearDown() override {
+    use.reset();
+    hardware.reset();
+    close(fds[0]);
+    MainFormTest::TearDown();
+  }
   void Beat(int phase) {
     form->pnDisplay->Tag = phase;
     SpeakerBeat();
   }
+  std::vector<Event> Written() { return EventsIn(Drain(fds[0])); }
+
+  int fds[2] = {-1, -1};
+  int chosen = 0;
+  std::unique_ptr<sound::SpeakerHardware> hardware;
+  std::unique_ptr<sound::ScopedPortSpace> use;
 };
 
 // The alarm's rhythm through the routines and the emulated hardware. From the second
 // beat on, the control word briefly stops the counter that the gate has just let
 // sound again, as on the real timer; the kernel hears that as off and on again.
 TEST_F(SpeakerThroughHardware, AlarmRhythm) {
-  int fds[2];
-  ASSERT_EQ(pipe2(fds, O_NONBLOCK), 0);
-  int opened = 0;
-  {
-    sound::SpeakerHardware hardware([&] {
-      ++opened;
-      return std::make_unique<sound::PcSpeakerOutput>(fds[1]);
-    });
-    sound::ScopedPortSpace use(hardware);
-    Beat(1);  // silent already: nothing to say, no device opened
-    EXPECT_EQ(opened, 0);
-    Beat(0);
-    Beat(0);  // sounding already
-    Beat(1);
-    Beat(0);
-  }  // the hardware goes: the tone is switched off
-  EXPECT_EQ(opened, 1);
-  EXPECT_EQ(EventsIn(Drain(fds[0])),
+  Beat(1);  // silent already: nothing to say, no output chosen
+  EXPECT_EQ(chosen, 0);
+  Beat(0);
+  Beat(0);  // sounding already
+  Beat(1);
+  Beat(0);
+  SpeakerOff();
+  EXPECT_EQ(chosen, 1);
+  EXPECT_EQ(Written(),
             (std::vector<Event>{Tone(300), Tone(0), Tone(300), Tone(0), Tone(300), Tone(0)}));
-  close(fds[0]);
+}
+
+TEST_F(SpeakerThroughHardware, SilencingSwitchesOffOnlyASoundingTone) {
+  Beat(0);
+  hardware->Silence();
+  Beat(1);
+  Beat(0);  // the output is gone for good
+  hardware->Silence();
+  EXPECT_EQ(Written(), (std::vector<Event>{Tone(300), Tone(0)}));
+  EXPECT_EQ(InPort(0x61), 0x03);  // the ports themselves go on as before
+  EXPECT_EQ(chosen, 1);
+}
+
+TEST_F(SpeakerThroughHardware, SilentSpeakerAtTheEndWritesNothingMore) {
+  Beat(0);
+  Beat(1);
+  hardware.reset();
+  EXPECT_EQ(Written(), (std::vector<Event>{Tone(300), Tone(0)}));
+}
+
+// The program's own machine: silenced before any tone, it never picks an output, so
+// it opens no device and says nothing.
+TEST_F(SpeakerThroughHardware, SilenceAtExitBeforeAnyTone) {
+  use.reset();
+  sound::SilenceAtExit();
+  testing::internal::CaptureStderr();
+  Beat(0);
+  EXPECT_EQ(InPort(0x61), 0x03);
+  SpeakerOff();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
 }  // namespace
