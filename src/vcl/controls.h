@@ -5,6 +5,7 @@
 // order they were given that parent, and routes mouse presses to them.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -66,11 +67,15 @@ class TControl : public TComponent {
 
  private:
   friend class TWinControl;
+  // Marks the parent's area under the control, for a control painted on that parent.
+  void InvalidateOnParent() const;
   TWinControl* parent_ = nullptr;
   TRect bounds_;
   bool visible_ = true;
   bool enabled_ = true;
   TAlign align_ = TAlign::alNone;
+  bool windowed_ = false;  // a TWinControl, known also while the control is freed
+  int packKey_ = 0;        // Left when it became left-aligned: its place in the packing
 };
 
 class TGraphicControl : public TControl {
@@ -90,6 +95,9 @@ class TWinControl : public TControl {
 
   // The widget whose surface shows this control and its graphic children.
   QWidget* Handle() const { return widget_; }
+  // The widget of the client area, which holds the children (a form's lies under its
+  // menu bar); for other kinds, the widget itself.
+  QWidget* ClientHandle() const { return client_; }
 
   TColor Color() const { return color_; }
   void SetColor(TColor color);
@@ -117,6 +125,8 @@ class TWinControl : public TControl {
  protected:
   // Kinds that need another widget build it and pass it here before use.
   void SetHandle(QWidget* widget);
+  // Kinds whose children live in a widget inside their own name it here after SetHandle.
+  void SetClientHandle(QWidget* client) { client_ = client; }
   void BoundsChanged() override;
   void VisibleChanged() override;
   void EnabledChanged() override;
@@ -126,8 +136,15 @@ class TWinControl : public TControl {
   friend class TControl;
   void InsertControl(TControl* control);
   void RemoveControl(TControl* control);
+  // Takes the control into the packing, or out of it, by its alignment; then re-packs.
+  void AlignmentChanged(TControl* control);
+  void AddToPacking(TControl* control);
   void ApplyTabOrder();
+  void StackInCreationOrder();
+  void UpdateFocusPolicy();
   QWidget* widget_ = nullptr;
+  QWidget* client_ = nullptr;
+  long creationIndex_;
   TColor color_ = clBtnFace;
   int tabOrder_ = -1;
   bool tabStop_ = false;
@@ -178,6 +195,7 @@ class TSpeedButton : public TGraphicControl {
   bool allowAllUp_ = false;
   bool down_ = false;
   bool pressed_ = false;  // left button held since a press on the button
+  void ReleaseGroup();
 };
 
 // Text drawn on the parent's surface; its width follows the text.
@@ -190,6 +208,9 @@ class TLabel : public TGraphicControl {
   void SetColor(TColor color);
 
   void Paint(QPainter& painter) override;
+
+ protected:
+  void BoundsChanged() override;  // keeps the width of the text
 
  private:
   void FitToText();
@@ -220,7 +241,9 @@ class TImage : public TGraphicControl {
 
  private:
   void PictureChanged();
+  const BitmapData* StretchedImage();
   TPicture picture_;
+  std::shared_ptr<const BitmapData> stretched_;  // the picture scaled to the box, once
   bool autoSize_ = false;
   bool stretch_ = false;
 };

@@ -39,13 +39,24 @@ class TForm : public TWinControl {
 
   TNotifyEvent OnCreate;
 
+ protected:
+  void VisibleChanged() override;
+
  private:
+  friend class FormWindow;
+  // Lays the menu rows and the client area out across the window; keepClient grows or
+  // shrinks the window so that the client area keeps its height.
+  void LayOutWindow(bool keepClient);
+  void WindowClosed();
+  void PlaceOnScreen();
   std::string caption_;
   TMainMenu* menu_ = nullptr;
   TWinControl* activeControl_ = nullptr;
   int outerWidth_ = 0;
   int outerHeight_ = 0;
   bool placed_ = false;
+  unsigned borderIcons_ = 0;
+  bool layingOut_ = false;
 };
 
 class TApplication : public TComponent {

@@ -10,6 +10,7 @@
 class QAction;
 class QMenu;
 class QMenuBar;
+class QWidget;
 
 namespace vcl {
 
@@ -28,7 +29,15 @@ class TMainMenu : public TComponent {
   QMenuBar* Handle() const { return bar_; }
 
  private:
+  friend class TForm;
+  // Lays the bar out across `width` on the rows it needs, so that no item is ever hidden
+  // behind an overflow button; returns the height of the rows.
+  int ArrangeRows(int width);
+  // Puts the bar's rows into a window, or takes them out of it.
+  void AttachTo(QWidget* window);
+  void ClickShortCut(TShortCut shortCut);
   QMenuBar* bar_;
+  std::vector<QMenuBar*> rows_;  // further rows of the bar, below bar_, made when needed
   std::vector<TMenuItem*> items_;
 };
 
@@ -59,6 +68,7 @@ class TMenuItem : public TComponent {
 
  private:
   friend class TMainMenu;
+  void UpdateText();
   QAction* action_;
   QMenu* menu_ = nullptr;  // created when the first sub-item is added
   std::string caption_;
@@ -66,6 +76,7 @@ class TMenuItem : public TComponent {
   bool enabled_ = true;
   TShortCut shortCut_ = TShortCut::None;
   std::vector<TMenuItem*> items_;
+  std::vector<TMenuItem*>* container_ = nullptr;  // the list of the menu that holds it
 };
 
 }  // namespace vcl

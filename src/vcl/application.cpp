@@ -1,0 +1,72 @@
+// The application object: title, help file, the error box and the dispatch point.
+#include <QApplication>
+#include <QStyleFactory>
+#include <QtGlobal>
+
+#include "vcl/forms.h"
+#include "vcl/icon_name.h"
+#include "vcl/services.h"
+
+namespace vcl {
+
+TApplication* Application = nullptr;
+
+namespace {
+
+// At most this much of the title heads the error box.
+constexpr std::size_t kErrorCaptionLength = 63;
+
+}  // namespace
+
+TApplication::TApplication()
+    : TComponent(nullptr), title_(QCoreApplication::applicationName().toStdString()) {
+  // Measured in this style, the menu bar's four items fit the window's width.
+  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  Application = this;
+}
+
+TApplication::~TApplication() {
+  if (Application == this) {
+    Application = nullptr;
+  }
+}
+
+void TApplication::SetTitle(const std::string& title) {
+  title_ = title;
+  WriteIconName();
+}
+
+void TApplication::WriteIconName() {
+  if (mainForm_ != nullptr) {
+    vcl::WriteIconName(*mainForm_->Handle(), title_);
+  }
+}
+
+void TApplication::HelpCommand(int command, std::int32_t data) {
+  Services().helpEngine(helpFile_, command, data);
+}
+
+void TApplication::Dispatch(const std::function<void()>& handler) {
+  // Whatever the handler raises ends it here; Qt never sees an exception.
+  try {
+    try {
+      handler();
+    } catch (const Exception& error) {
+      ShowException(error);
+    } catch (const std::exception& error) {
+      ShowException(Exception(error.what()));
+    }
+  } catch (...) {
+    qWarning("An error could not be reported");
+  }
+}
+
+void TApplication::ShowException(const Exception& error) {
+  Services().errorBox(title_.substr(0, kErrorCaptionLength), error.Message() + ".");
+}
+
+int TApplication::Run() {
+  return QApplication::exec();
+}
+
+}  // namespace vcl

@@ -1,0 +1,52 @@
+#include "vcl/form_window.h"
+
+#include <QCloseEvent>
+#include <QMenuBar>
+
+#include "vcl/forms.h"
+#include "vcl/surface.h"
+
+namespace vcl {
+
+FormWindow::FormWindow(TForm& form) : form_(form), client_(new Surface(form, this)) {}
+
+QWidget* FormWindow::Client() const {
+  return client_;
+}
+
+void FormWindow::WatchMenuBar(QMenuBar* bar, bool watch) {
+  if (watch) {
+    bar->installEventFilter(this);
+  } else {
+    bar->removeEventFilter(this);
+  }
+}
+
+void FormWindow::resizeEvent(QResizeEvent*) {
+  form_.LayOutWindow(false);
+}
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+  event->accept();
+  form_.WindowClosed();
+}
+
+// The bar sees the event after this filter; the layout waits until it has measured.
+bool FormWindow::eventFilter(QObject*, QEvent* event) {
+  const QEvent::Type type = event->type();
+  const bool itemsChanged =
+      type == QEvent::ActionAdded || type == QEvent::ActionRemoved || type == QEvent::ActionChanged;
+  if (itemsChanged && !form_.layingOut_ && !layoutQueued_) {
+    layoutQueued_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          layoutQueued_ = false;
+          form_.LayOutWindow(true);
+        },
+        Qt::QueuedConnection);
+  }
+  return false;
+}
+
+}  // namespace vcl

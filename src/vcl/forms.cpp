@@ -1,0 +1,164 @@
+// Forms: a top-level window with its caption, border, icon and menu bar; the client
+// area lies under the bar and only client-aligned children follow its size.
+#include "vcl/forms.h"
+
+#include <QCoreApplication>
+#include <QIcon>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QScreen>
+
+#include "vcl/bitmap_data.h"
+#include "vcl/form_window.h"
+#include "vcl/placement.h"
+#include "vcl/qt_look.h"
+
+namespace vcl {
+
+TForm::TForm(TComponent* AOwner) : TWinControl(AOwner) {
+  auto* window = new FormWindow(*this);
+  SetHandle(window);
+  SetClientHandle(window->Client());
+  SetVisible(false);
+  SetBorderIcons(biSystemMenu | biMinimize | biMaximize);
+  // The first form made is the main one.
+  if (Application != nullptr && Application->MainForm() == nullptr) {
+    Application->SetMainForm(this);
+  }
+}
+
+TForm::~TForm() {
+  if (Application != nullptr && Application->MainForm() == this) {
+    Application->SetMainForm(nullptr);
+  }
+  // The bar belongs to the menu component, which outlives this window.
+  SetMenu(nullptr);
+}
+
+void TForm::SetCaption(const std::string& caption) {
+  if (caption == caption_) {
+    return;
+  }
+  caption_ = caption;
+  Handle()->setWindowTitle(ToQString(caption));
+}
+
+void TForm::SetClientSize(int width, int height) {
+  if (width == ClientWidth() && height == ClientHeight()) {
+    return;
+  }
+  Handle()->resize(width, Handle()->height());
+  ClientHandle()->resize(width, height);
+  LayOutWindow(true);
+}
+
+void TForm::SetBorderIcons(unsigned icons) {
+  if (icons == borderIcons_) {
+    return;
+  }
+  borderIcons_ = icons;
+  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  if (icons & biSystemMenu) {
+    flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  }
+  if (icons & biMinimize) {
+    flags |= Qt::WindowMinimizeButtonHint;
+  }
+  if (icons & biMaximize) {
+    flags |= Qt::WindowMaximizeButtonHint;
+  }
+  QWidget* window = Handle();
+  const bool shown = window->isVisible();
+  window->setWindowFlags(flags);  // hides the window
+  window->setVisible(shown);
+}
+
+void TForm::SetMenu(TMainMenu* menu) {
+  if (menu == menu_) {
+    return;
+  }
+  auto* window = static_cast<FormWindow*>(Handle());
+  if (menu_ != nullptr) {
+    window->WatchMenuBar(menu_->bar_, false);
+    menu_->AttachTo(nullptr);
+  }
+  menu_ = menu;
+  if (menu_ != nullptr) {
+    menu_->AttachTo(window);
+    window->WatchMenuBar(menu_->bar_, true);
+  }
+  LayOutWindow(true);
+}
+
+void TForm::SetIcon(const TPicture& icon) {
+  if (icon.Data() != nullptr) {
+    Handle()->setWindowIcon(QIcon(QPixmap::fromImage(icon.Data()->Image())));
+  }
+}
+
+void TForm::SetOuterSize(int width, int height) {
+  outerWidth_ = width;
+  outerHeight_ = height;
+}
+
+void TForm::Show() {
+  LayOutWindow(true);
+  const bool first = !placed_;
+  if (first) {
+    PlaceOnScreen();
+    placed_ = true;
+  }
+  SetVisible(true);
+  Handle()->raise();
+  Handle()->activateWindow();
+  if (first && activeControl_ != nullptr) {
+    activeControl_->SetFocus();
+  }
+  // The icon name goes on the window itself, which exists from now on.
+  if (Application != nullptr && Application->MainForm() == this) {
+    Application->SetTitle(Application->Title());
+  }
+}
+
+void TForm::Close() {
+  Handle()->close();
+}
+
+void TForm::VisibleChanged() {
+  Handle()->setVisible(Visible());
+}
+
+void TForm::PlaceOnScreen() {
+  QWidget* window = Handle();
+  const QRect screen = window->screen()->geometry();
+  const int width = outerWidth_ > 0 ? outerWidth_ : window->frameGeometry().width();
+  const int height = outerHeight_ > 0 ? outerHeight_ : window->frameGeometry().height();
+  window->move(screen.left() + CentredOffset(screen.width(), width),
+               screen.top() + CentredOffset(screen.height(), height));
+}
+
+void TForm::LayOutWindow(bool keepClient) {
+  if (layingOut_) {
+    return;
+  }
+  layingOut_ = true;
+  QWidget* window = Handle();
+  const int clientHeight = ClientHeight();
+  const int top = menu_ != nullptr ? menu_->ArrangeRows(window->width()) : 0;
+  if (keepClient) {
+    window->resize(window->width(), top + clientHeight);
+  }
+  ClientHandle()->setGeometry(0, top, window->width(), std::max(0, window->height() - top));
+  layingOut_ = false;
+  AlignControls();
+}
+
+// Closing the main window ends the message loop; no question is asked.
+void TForm::WindowClosed() {
+  SetVisible(false);
+  if (Application != nullptr && Application->MainForm() == this) {
+    QCoreApplication::quit();
+  }
+}
+
+}  // namespace vcl

@@ -1,0 +1,29 @@
+#pragma once
+// Inside the layer only: finding and reading the help file. It knows nothing of
+// windows; the help window shows what it gives, or its message.
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <string>
+
+namespace vcl {
+
+// The places looked in, in order: the current directory, the program's directory, the
+// installed data directory.
+QStringList HelpDirectories();
+
+// The first of `directories` that holds a plain file of that name, as a path.
+std::optional<QString> FindHelpFile(const std::string& name, const QStringList& directories);
+
+struct HelpText {
+  QString text;       // the contents, when read
+  bool html = false;  // the text is HTML (it begins with '<')
+  QString error;      // why there are no contents, for the user; empty when read
+};
+
+// Reads the help file found for `name`, with a message for the user when it is missing,
+// unreadable, too large or no text.
+HelpText ReadHelpFile(const std::string& name, const QStringList& directories);
+
+}  // namespace vcl

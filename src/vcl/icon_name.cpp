@@ -1,0 +1,56 @@
+#include "vcl/icon_name.h"
+
+#include <xcb/xcb.h>
+
+#include <QtGui/qguiapplication_platform.h>
+#include <QGuiApplication>
+#include <QWidget>
+#include <cstdlib>
+#include <cstring>
+
+#include "vcl/qt_look.h"
+
+namespace vcl {
+namespace {
+
+xcb_atom_t InternAtom(xcb_connection_t* connection, const char* name) {
+  const xcb_intern_atom_cookie_t cookie =
+      xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
+  xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+  const xcb_atom_t atom = reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+  std::free(reply);
+  return atom;
+}
+
+void SetText(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property,
+             xcb_atom_t type, const QByteArray& text) {
+  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, property, type, 8,
+                      static_cast<std::uint32_t>(text.size()), text.constData());
+}
+
+}  // namespace
+
+void WriteIconName(QWidget& window, const std::string& name) {
+  // The offscreen platform may answer for X11 too, without a connection.
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (x11 == nullptr || x11->connection() == nullptr) {
+    return;
+  }
+  // A window not made yet gets its icon name when it is shown.
+  if (!window.testAttribute(Qt::WA_WState_Created)) {
+    return;
+  }
+  xcb_connection_t* connection = x11->connection();
+  // One connection for the program's life: the atoms are looked up once.
+  static const xcb_atom_t netIconName = InternAtom(connection, "_NET_WM_ICON_NAME");
+  static const xcb_atom_t utf8String = InternAtom(connection, "UTF8_STRING");
+  const auto id = static_cast<xcb_window_t>(window.winId());
+  const QString text = ToQString(name);
+  SetText(connection, id, XCB_ATOM_WM_ICON_NAME, XCB_ATOM_STRING, text.toLatin1());
+  if (netIconName != XCB_ATOM_NONE && utf8String != XCB_ATOM_NONE) {
+    SetText(connection, id, netIconName, utf8String, text.toUtf8());
+  }
+  xcb_flush(connection);
+}
+
+}  // namespace vcl

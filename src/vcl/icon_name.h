@@ -1,0 +1,16 @@
+#pragma once
+// Inside the layer only: the X11 icon name of a window (the text under its icon and in
+// the task list), apart from its title. Does nothing on platforms without X11.
+
+#include <string>
+
+class QWidget;
+
+namespace vcl {
+
+// Writes both the ICCCM WM_ICON_NAME (Latin-1) and _NET_WM_ICON_NAME (UTF-8) of the
+// window's native window and flushes them at once; nothing while there is no native
+// window yet.
+void WriteIconName(QWidget& window, const std::string& name);
+
+}  // namespace vcl

@@ -1,0 +1,69 @@
+// Pictures drawn on their parent's surface, at natural size or stretched to the box.
+#include <QPainter>
+
+#include "vcl/bitmap_data.h"
+#include "vcl/controls.h"
+#include "vcl/dispatch.h"
+
+namespace vcl {
+
+TImage::TImage(TComponent* AOwner) : TGraphicControl(AOwner) {
+  picture_.OnChange = [this] { PictureChanged(); };
+}
+
+void TImage::SetAutoSize(bool autoSize) {
+  if (autoSize == autoSize_) {
+    return;
+  }
+  autoSize_ = autoSize;
+  if (autoSize_ && !picture_.Empty()) {
+    SetBounds(Left(), Top(), picture_.Width(), picture_.Height());
+  }
+}
+
+void TImage::SetStretch(bool stretch) {
+  if (stretch == stretch_) {
+    return;
+  }
+  stretch_ = stretch;
+  Invalidate();
+}
+
+void TImage::PictureChanged() {
+  stretched_.reset();
+  // A picture with no pixels leaves the size alone; a left-aligned image then gets the
+  // parent's height back from the packing.
+  if (autoSize_ && !picture_.Empty()) {
+    SetBounds(Left(), Top(), picture_.Width(), picture_.Height());
+  }
+  Invalidate();
+}
+
+// Scaled once per picture and box size, so that painting never scales.
+const BitmapData* TImage::StretchedImage() {
+  const QSize box(Width(), Height());
+  if (stretched_ == nullptr || stretched_->Image().size() != box) {
+    stretched_ = std::make_shared<const BitmapData>(
+        StretchNearest(picture_.Data()->Image(), box.width(), box.height()));
+  }
+  return stretched_.get();
+}
+
+void TImage::Paint(QPainter& painter) {
+  const BitmapData* data = picture_.Data();
+  if (data == nullptr) {
+    return;
+  }
+  const QImage& image = data->Image();
+  if (stretch_ && image.size() != QSize(Width(), Height())) {
+    painter.drawImage(Left(), Top(), StretchedImage()->Image());
+  } else {
+    painter.drawImage(QPoint(Left(), Top()), image, QRect(0, 0, Width(), Height()));
+  }
+}
+
+void TImage::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+  DispatchEvent(OnMouseDown, static_cast<TObject*>(this), button, shift, x, y);
+}
+
+}  // namespace vcl

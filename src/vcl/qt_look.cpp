@@ -1,0 +1,29 @@
+#include "vcl/qt_look.h"
+
+#include <QApplication>
+
+namespace vcl {
+
+QColor ToQColor(TColor color, const QPalette& palette) {
+  if (color == clBtnFace) {
+    return palette.color(QPalette::Button);
+  }
+  if (color == clWindowText) {
+    return palette.color(QPalette::WindowText);
+  }
+  return QColor((color >> 16) & 0xFF, (color >> 8) & 0xFF, color & 0xFF);
+}
+
+QFont ToQFont(const TFont& font) {
+  QFont result = QApplication::font();
+  if (font.Name != "System") {
+    // Fontconfig stands in a metric-compatible face for a family that is not installed.
+    result.setFamilies({ToQString(font.Name)});
+  }
+  // A positive height counts the internal leading too; the pixel size is close enough.
+  result.setPixelSize(font.Height < 0 ? -font.Height : std::max(font.Height, 1));
+  result.setBold(font.Bold);
+  return result;
+}
+
+}  // namespace vcl

@@ -1,0 +1,29 @@
+#pragma once
+// Inside the layer only: how the program's colours, fonts and texts look in Qt terms.
+// It converts values and keeps no state.
+
+#include <QColor>
+#include <QFont>
+#include <QPalette>
+#include <QString>
+#include <string>
+
+#include "vcl/graphics.h"
+
+namespace vcl {
+
+// The system colours come from the palette; the others are 0xRRGGBB.
+QColor ToQColor(TColor color, const QPalette& palette);
+
+// A negative height is the character height in pixels; "System" is the desktop's font.
+QFont ToQFont(const TFont& font);
+
+inline bool SameFont(const TFont& a, const TFont& b) {
+  return a.Name == b.Name && a.Height == b.Height && a.Bold == b.Bold && a.Color == b.Color;
+}
+
+inline QString ToQString(const std::string& text) {
+  return QString::fromStdString(text);
+}
+
+}  // namespace vcl

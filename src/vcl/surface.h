@@ -1,0 +1,35 @@
+#pragma once
+// Inside the layer only: the widget of a panel or of a form's client area. It fills
+// itself with its control's colour, paints the control's graphic children on it and
+// hands them the mouse presses and releases that land on them. Window-like children
+// are widgets of their own on top of it; it does not lay anything out.
+
+#include <QWidget>
+
+#include "vcl/system.h"
+
+namespace vcl {
+
+class TGraphicControl;
+class TWinControl;
+
+class Surface : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit Surface(TWinControl& owner, QWidget* parent = nullptr);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  void Press(QMouseEvent* event, TShiftState extra);
+  bool Holds(const TGraphicControl* control) const;
+  TWinControl& owner_;
+  TGraphicControl* captured_ = nullptr;  // got the press; gets the release
+};
+
+}  // namespace vcl

@@ -1,0 +1,201 @@
+// Window-like controls: a widget each, stacked in creation order, holding children
+// that it packs, paints (the graphic ones) and orders for the Tab key.
+#include <QPainter>
+#include <QWidget>
+#include <algorithm>
+
+#include "vcl/controls.h"
+#include "vcl/surface.h"
+
+namespace vcl {
+namespace {
+
+long nextCreationIndex = 0;
+
+QRect BoxOf(const TControl& control) {
+  return QRect(control.Left(), control.Top(), control.Width(), control.Height());
+}
+
+}  // namespace
+
+TWinControl::TWinControl(TComponent* AOwner)
+    : TControl(AOwner), creationIndex_(nextCreationIndex++) {
+  windowed_ = true;
+  SetHandle(new Surface(*this));
+}
+
+TWinControl::~TWinControl() {
+  // Children that outlive this parent become orphans; their widgets leave ours first.
+  for (TControl* control : controls_) {
+    control->parent_ = nullptr;
+    if (control->windowed_) {
+      static_cast<TWinControl*>(control)->widget_->setParent(nullptr);
+    }
+  }
+  controls_.clear();
+  packOrder_.clear();
+  if (parent_ != nullptr) {
+    parent_->RemoveControl(this);
+    parent_ = nullptr;
+  }
+  delete widget_;
+}
+
+void TWinControl::SetHandle(QWidget* widget) {
+  delete widget_;
+  widget_ = widget;
+  client_ = widget;
+  widget_->setGeometry(BoxOf(*this));
+  widget_->setEnabled(Enabled());
+  UpdateFocusPolicy();
+}
+
+void TWinControl::SetColor(TColor color) {
+  if (color == color_) {
+    return;
+  }
+  color_ = color;
+  client_->update();
+}
+
+void TWinControl::SetTabOrder(int order) {
+  if (order == tabOrder_) {
+    return;
+  }
+  tabOrder_ = order;
+  if (parent_ != nullptr) {
+    parent_->ApplyTabOrder();
+  }
+}
+
+void TWinControl::SetTabStop(bool tabStop) {
+  if (tabStop == tabStop_) {
+    return;
+  }
+  tabStop_ = tabStop;
+  UpdateFocusPolicy();
+}
+
+// A tab stop takes the focus by Tab and by click; any other keeps what its kind allows,
+// less Tab.
+void TWinControl::UpdateFocusPolicy() {
+  const int policy = widget_->focusPolicy();
+  widget_->setFocusPolicy(
+      static_cast<Qt::FocusPolicy>(tabStop_ ? policy | Qt::StrongFocus : policy & ~Qt::TabFocus));
+}
+
+bool TWinControl::Focused() const {
+  return widget_->hasFocus();
+}
+
+void TWinControl::SetFocus() {
+  widget_->setFocus(Qt::OtherFocusReason);
+}
+
+int TWinControl::ClientWidth() const {
+  return client_->width();
+}
+
+int TWinControl::ClientHeight() const {
+  return client_->height();
+}
+
+void TWinControl::PaintControls(QPainter& painter, const QRect& dirty) {
+  for (TControl* control : controls_) {
+    auto* graphic = dynamic_cast<TGraphicControl*>(control);
+    const QRect box = BoxOf(*control);
+    if (graphic != nullptr && control->Visible() && box.intersects(dirty)) {
+      painter.save();
+      painter.setClipRect(box & dirty);
+      graphic->Paint(painter);
+      painter.restore();
+    }
+  }
+}
+
+TGraphicControl* TWinControl::GraphicControlAt(int x, int y) const {
+  for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
+    auto* graphic = dynamic_cast<TGraphicControl*>(*it);
+    if (graphic != nullptr && graphic->Visible() && graphic->Enabled() &&
+        BoxOf(*graphic).contains(x, y)) {
+      return graphic;
+    }
+  }
+  return nullptr;
+}
+
+void TWinControl::BoundsChanged() {
+  widget_->setGeometry(BoxOf(*this));
+  AlignControls();
+}
+
+void TWinControl::VisibleChanged() {
+  widget_->setVisible(Visible() && parent_ != nullptr);
+}
+
+void TWinControl::EnabledChanged() {
+  widget_->setEnabled(Enabled());
+}
+
+void TWinControl::ParentChanged() {
+  widget_->setParent(parent_ != nullptr ? parent_->client_ : nullptr);
+  if (parent_ != nullptr) {
+    StackInCreationOrder();
+    parent_->ApplyTabOrder();
+  }
+  widget_->setVisible(Visible() && parent_ != nullptr);
+}
+
+// Later-created siblings lie above this one, earlier ones below.
+void TWinControl::StackInCreationOrder() {
+  TWinControl* above = nullptr;
+  for (TControl* control : parent_->controls_) {
+    auto* sibling = control->windowed_ ? static_cast<TWinControl*>(control) : nullptr;
+    if (sibling != nullptr && sibling->creationIndex_ > creationIndex_ &&
+        (above == nullptr || sibling->creationIndex_ < above->creationIndex_)) {
+      above = sibling;
+    }
+  }
+  if (above != nullptr) {
+    widget_->stackUnder(above->widget_);
+  } else {
+    widget_->raise();
+  }
+}
+
+void TWinControl::InsertControl(TControl* control) {
+  controls_.push_back(control);
+  control->InvalidateOnParent();
+  if (control->Align() == TAlign::alLeft) {
+    AddToPacking(control);
+  }
+  if (control->Align() != TAlign::alNone) {
+    AlignControls();
+  }
+}
+
+void TWinControl::RemoveControl(TControl* control) {
+  control->InvalidateOnParent();
+  std::erase(controls_, control);
+  std::erase(packOrder_, control);
+  if (control->Align() != TAlign::alNone) {
+    AlignControls();
+  }
+}
+
+void TWinControl::ApplyTabOrder() {
+  std::vector<TWinControl*> order;
+  for (TControl* control : controls_) {
+    if (control->windowed_) {
+      order.push_back(static_cast<TWinControl*>(control));
+    }
+  }
+  std::stable_sort(order.begin(), order.end(), [](const TWinControl* a, const TWinControl* b) {
+    return a->tabOrder_ < b->tabOrder_;
+  });
+  for (std::size_t i = 1; i < order.size(); ++i) {
+    QWidget::setTabOrder(order[i - 1]->widget_, order[i]->widget_);
+  }
+}
+
+}  // namespace vcl
