@@ -3,10 +3,14 @@
 // checked against values worked out here with 64-bit integers; memory must not grow.
 //
 // Visiting all 26 million ticks of 60 days is too slow in the sanitizer build, so the
-// run steps by 200 ms through a window around each point where something changes and
-// by a coarse stride elsewhere: like late timer ticks, which the update must absorb.
+// run steps by 200 ms through five minutes either side of each point where something
+// changes, and by 4,999 ms elsewhere (about a million updates a mode): like late timer
+// ticks, which the update must absorb. Lap is down but on every 97th update, so the
+// digits and the title are checked there.
 #include <malloc.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string_view>
@@ -17,7 +21,8 @@
 #include "vcl/services.h"
 
 #if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
+// The sanitizer runtime's allocator statistics; g++ ships no header for them.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace {
@@ -47,9 +52,9 @@ void ForEachVisit(std::vector<std::int64_t> points,
   for (std::int64_t e = 0; e < kRunLength;) {
     while (next < points.size() && points[next] + 1 <= e)
       ++next;
-    bool inWindow = false;
-    for (std::int64_t p : points)
-      inWindow = inWindow || (e >= p - kWindow && e <= p + kWindow);
+    // Only the nearest point on either side can hold e in its window.
+    const bool inWindow = (next > 0 && e <= points[next - 1] + kWindow) ||
+                          (next < points.size() && e >= points[next] - kWindow);
     std::int64_t step = inWindow ? e + kTick : e + kStride;
     if (next < points.size()) {
       const std::int64_t p = points[next];
