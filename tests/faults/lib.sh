@@ -1,0 +1,127 @@
+# Helpers for the fault tests and the reliability scripts, on top of tests/e2e/lib.sh:
+# error boxes, the buttons, runs read back through the icon name, wrapped programs,
+# unprivileged runs and private ALSA configurations.
+source "$(dirname "${BASH_SOURCE[0]}")/../e2e/lib.sh"
+
+# wrapped_program COMMAND...: a new executable file that runs COMMAND with its own
+# arguments appended, for start_velsora, which starts a program without arguments.
+wrapped_program() {
+  local wrapper
+  wrapper=$(mktemp)
+  printf '#!/bin/sh\nexec' >"$wrapper"
+  printf ' %q' "$@" >>"$wrapper"
+  printf ' "$@"\n' >>"$wrapper"
+  chmod 755 "$wrapper"
+  echo "$wrapper"
+}
+
+# unprivileged_prefix: prints the command that runs a program as a user whom file
+# permissions bind (nothing when that is us already); fails when there is none.
+unprivileged_prefix() {
+  [ "$(id -u)" != 0 ] && return 0
+  if setpriv --reuid=nobody --regid=nogroup --clear-groups true 2>/dev/null; then
+    echo setpriv --reuid=nobody --regid=nogroup --clear-groups
+  elif runuser -u nobody -- true 2>/dev/null; then
+    echo runuser -u nobody --
+  else
+    return 1
+  fi
+}
+
+# alsa_config TEXT: a private ALSA configuration holding only TEXT; prints its path for
+# ALSA_CONFIG_PATH.
+alsa_config() {
+  local file
+  file=$(mktemp --suffix=.conf)
+  echo "$1" >"$file"
+  echo "$file"
+}
+
+# pc_speaker_takes_the_tone: the program sends its tone to a writable PC-speaker input
+# device when there is one, and never reaches ALSA.
+pc_speaker_takes_the_tone() {
+  local name event
+  for name in /sys/class/input/event*/device/name; do
+    event=$(basename "$(dirname "$(dirname "$name")")")
+    if grep -qs 'PC Speaker' "$name" && [ -w "/dev/input/$event" ]; then return 0; fi
+  done
+  return 1
+}
+
+is_dialog() { xprop -id "$1" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_DIALOG; }
+
+# error_boxes: the program's visible error boxes: dialogs captioned with its title.
+error_boxes() {
+  local w
+  for w in $(xdotool search --onlyvisible --name '^Velsora 1\.0$' 2>/dev/null); do
+    if is_dialog "$w"; then echo "$w"; fi
+  done
+}
+
+# dismiss_box BOX: OK by the keyboard, then waits for the box to go.
+dismiss_box() {
+  local main=$WID
+  WID=$1
+  keys Return
+  wait_until "error box closed by OK" eval '! window_is_viewable'
+  WID=$main
+}
+
+# start_past_boxes BINARY DIR: starts the program in DIR and answers the error boxes
+# that start-up shows before the main window; sets BOXES to their number and WID to
+# the main window, MENU_BAR to the height of the menu bar.
+start_past_boxes() {
+  start_velsora "$1" "$2"
+  BOXES=0
+  while is_dialog "$WID"; do
+    BOXES=$((BOXES + 1))
+    dismiss_box "$WID"
+    WID=$(xdotool search --sync --onlyvisible --name '^Velsora 1\.0$' | head -n 1)
+  done
+  local h
+  read -r _ _ _ h < <(window_geometry)
+  MENU_BAR=$((h - 76)) # the client area is 76 high
+}
+
+# client_click X Y: a click at X, Y of the client area (below the menu bar).
+client_click() { click "$1" $((MENU_BAR + $2)); }
+press_start() { client_click 32 60; } # btStart: 5, 48, 55 x 24
+press_reset() { client_click 162 60; } # btReset: 135, 48, 55 x 24
+
+# The icon name as a bare text.
+shown() { icon_name | sed 's/^"\(.*\)"$/\1/'; }
+showing_a_count() { [[ "$(shown)" =~ ^[0-9]{2,3}:[0-9]{2}:[0-9]{2}\.[0-9]{2}$ ]]; }
+showing_the_title() { [ "$(shown)" = "Velsora 1.0" ]; }
+# count_ms TEXT: the milliseconds of a count text hh:mm:ss.cc.
+count_ms() {
+  local h m s c
+  IFS=':.' read -r h m s c <<<"$1"
+  echo $(((10#$h * 3600 + 10#$m * 60 + 10#$s) * 1000 + 10#$c * 10))
+}
+
+# count_moves_past MS: the run shows a count above MS milliseconds.
+count_moves_past() { showing_a_count && [ "$(count_ms "$(shown)")" -gt "$1" ]; }
+
+# start_counting: Start with no preset, then waits for the count to move on.
+start_counting() {
+  press_start
+  wait_until "a count in the icon name" showing_a_count
+  wait_until "the count moving on" count_moves_past "$(count_ms "$(shown)")"
+}
+
+# store_preset_one_second: the digits set to 00:00:01.00 and stored as the preset.
+store_preset_one_second() {
+  press_reset
+  client_click 136 20 # s0: 126, 0, 20 x 43
+  click 170 $((MENU_BAR / 2)) # the preset item, last on the menu bar
+}
+
+# flashes: the icon name shows both texts of an expired countdown within a second.
+shows_eights() { [ "$(shown)" = "88:88:88:88" ]; }
+shows_zeros() { [ "$(shown)" = "00:00:00.00" ]; }
+showing_a_flash() { shows_eights || shows_zeros; }
+flashes() {
+  wait_until "88:88:88:88 of the flash" shows_eights
+  wait_until "00:00:00.00 of the flash" shows_zeros
+  wait_until "88:88:88:88 again" shows_eights
+}
