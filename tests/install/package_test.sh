@@ -46,7 +46,8 @@ outside=$(dpkg-deb --contents "$deb" | awk '{print $NF}' | sed 's|^\./|/|' |
 dpkg-deb -x "$deb" "$out/root"
 check_tree "$out/root$prefix"
 # The program looks for its help file in the data directory it was built for; that is
-# where the package puts it.
-grep -qF "$prefix/share/velsora" <(strings "$out/root$prefix/bin/velsora") ||
+# where the package puts it. The path may be kept as 8-bit or as UTF-16 text.
+binary=$out/root$prefix/bin/velsora
+grep -qF "$prefix/share/velsora" <(strings "$binary"; strings -e l "$binary") ||
   fail "bin/velsora does not look for its help file in $prefix/share/velsora"
 echo "package $(basename "$deb") OK"
