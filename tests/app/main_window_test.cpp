@@ -131,7 +131,7 @@ class HelpTest : public MainFormTest {
  protected:
   void SetUp() override {
     MainFormTest::SetUp();
-    services.helpEngine = [this](const std::string& file, int command, std::int32_t data) {
+    vcl::Services().helpEngine = [this](const std::string& file, int command, std::int32_t data) {
       calls.push_back({file, command, data});
     };
     Application->SetHelpFile("VELSORA.HLP");
@@ -141,8 +141,7 @@ class HelpTest : public MainFormTest {
     int command;
     std::int32_t data;
   };
-  vcl::PlatformServices services = vcl::Services();
-  vcl::ScopedServices scoped{services};
+  vcl::ScopedServices scoped{vcl::Services()};  // puts the real help engine back
   std::vector<Call> calls;
 };
 

@@ -1,11 +1,20 @@
 // Test entry point: the real run time (Qt offscreen or under Xvfb, as the test's
-// environment says) and the application object, then every test.
+// environment says) and the application object, then every test. A modal box would
+// wait for a click that never comes, so an unexpected error box or help window fails
+// the test instead; tests that expect one put their own fake in place.
 #include <gtest/gtest.h>
 
 #include "vcl/run_time.h"
+#include "vcl/services.h"
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   vcl::TRunTime runTime(argc, argv);
+  vcl::Services().errorBox = [](const std::string& caption, const std::string& message) {
+    ADD_FAILURE() << "unexpected error box \"" << caption << "\": " << message;
+  };
+  vcl::Services().helpEngine = [](const std::string& file, int command, std::int32_t) {
+    ADD_FAILURE() << "unexpected help command " << command << " for " << file;
+  };
   return RUN_ALL_TESTS();
 }
