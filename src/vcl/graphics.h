@@ -17,7 +17,7 @@ using TColor = std::uint32_t;
 inline constexpr TColor clBlack = 0x000000;
 inline constexpr TColor clLime = 0x00FF00;
 inline constexpr TColor clWhite = 0xFFFFFF;
-inline constexpr TColor clBtnFace = 0xFF000001;    // the system's button-face colour
+inline constexpr TColor clBtnFace = 0xFF000001;     // the system's button-face colour
 inline constexpr TColor clWindowText = 0xFF000002;  // the system's window-text colour
 
 struct TFont {
@@ -46,6 +46,13 @@ class TPicture {
   TPicture() = default;
   // A picture of pixels decoded elsewhere in the layer (the program icon).
   explicit TPicture(std::shared_ptr<const BitmapData> data) : data_(std::move(data)) {}
+  // Copies share the pixels but never the owner's OnChange: a copied picture must not
+  // notify the component the original belongs to. Assigning is Assign.
+  TPicture(const TPicture& source) : data_(source.data_) {}
+  TPicture& operator=(const TPicture& source) {
+    Assign(source);
+    return *this;
+  }
 
   // Raises EFOpenError ("Cannot open file <name>") or EInvalidGraphic.
   void LoadFromFile(const std::string& fileName);

@@ -134,3 +134,24 @@ TEST(TPicture, AssignSharesPixelsAndTellsOnlyTheDestination) {
 }
 
 }  // namespace
+
+TEST(PictureCopy, CopiesShareThePixelsButNotTheOwnersNotification) {
+  vcl::TPicture original;
+  int originalChanges = 0;
+  original.OnChange = [&] { ++originalChanges; };
+  original.LoadFromBytes(bitmap_writer::Write(bitmap_writer::Sample(24, 3, 2)));
+  originalChanges = 0;
+
+  vcl::TPicture copy(original);
+  EXPECT_TRUE(copy.SharesPixelsWith(original));
+  EXPECT_FALSE(copy.OnChange);
+
+  vcl::TPicture target;
+  int targetChanges = 0;
+  target.OnChange = [&] { ++targetChanges; };
+  target = original;
+  EXPECT_TRUE(target.SharesPixelsWith(original));
+  EXPECT_EQ(targetChanges, 1);
+  copy.LoadFromBytes({});
+  EXPECT_EQ(originalChanges, 0);
+}
