@@ -56,8 +56,10 @@ keys() {
 
 # pixel X Y: the window's pixel at X, Y as "R,G,B".
 pixel() {
-  import -window "$WID" -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null |
-    sed -n 's/.*srgb(\([0-9]*\),\([0-9]*\),\([0-9]*\)).*/\1,\2,\3/p'
+  local hex
+  hex=$(import -window "$WID" -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null |
+    sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p')
+  [ -n "$hex" ] && printf '%d,%d,%d\n' "0x${hex:0:2}" "0x${hex:2:2}" "0x${hex:4:2}"
 }
 
 # menu_bar_height: rows above the client area (the client area begins where the
