@@ -37,20 +37,19 @@ void AlsaToneOutput::Sound(double hz) {
 
 void AlsaToneOutput::Run() {
   for (;;) {
-    double hz;
     {
       std::lock_guard lock(mutex_);
       if (quit_)
         return;
-      hz = hz_;
     }
-    if (!device_.IsOpen() && !AwaitTone())
+    if (!playing_ && !AwaitTone())
       continue;
-    PlayPeriod(hz);
+    PlayPeriod();
   }
 }
 
-// Sleeps until a tone is wanted, then opens the device for it.
+// Sleeps until a tone is wanted, then opens the device for it if need be. Nothing is
+// written before, so the tone is the first thing queued.
 bool AlsaToneOutput::AwaitTone() {
   {
     std::unique_lock lock(mutex_);
@@ -59,31 +58,37 @@ bool AlsaToneOutput::AwaitTone() {
       return false;
   }
   std::string error;
-  if (!device_.Open(error)) {
+  if (!device_.IsOpen() && !device_.Open(error)) {
     Fail(error);
     return false;
   }
+  playing_ = true;
   silent_frames_ = 0;
   return true;
 }
 
-void AlsaToneOutput::PlayPeriod(double hz) {
+void AlsaToneOutput::PlayPeriod() {
   std::chrono::nanoseconds wait = device_.UntilDue();
+  std::unique_lock lock(mutex_);
   if (wait.count() > 0) {
-    std::unique_lock lock(mutex_);
     wake_.wait_for(lock, wait, [this] { return quit_; });
     return;
   }
+  double hz = hz_;  // the latest word, read as late as possible
+  lock.unlock();
   wave_.SetPitch(hz);
   wave_.Fill(period_);
   std::string error;
   if (!device_.Write(period_, error)) {
+    playing_ = false;
     Fail(error);
     return;
   }
   silent_frames_ = hz == 0.0 ? silent_frames_ + PcmDevice::PeriodFrames : 0;
-  if (silent_frames_ >= ClosingSilenceFrames)
+  if (silent_frames_ >= ClosingSilenceFrames) {
     device_.Close();
+    playing_ = false;
+  }
 }
 
 void AlsaToneOutput::Fail(const std::string& error) {

@@ -30,12 +30,13 @@ class AlsaToneOutput : public ToneOutput {
   AlsaToneOutput() = default;
   void Run();
   bool AwaitTone();
-  void PlayPeriod(double hz);
+  void PlayPeriod();
   void Fail(const std::string& error);
 
   PcmDevice device_;  // used by the thread alone once it runs
   SquareWave wave_{PcmDevice::Rate};
   std::array<std::int16_t, PcmDevice::PeriodFrames> period_{};
+  bool playing_ = false;  // a tone began since the device was opened
   unsigned silent_frames_ = 0;
   bool reported_ = false;  // a failure has been told on standard error
 

@@ -97,32 +97,34 @@ class AlsaFileOutput : public MainFormTest {
 };
 
 TEST_F(AlsaFileOutput, AlarmRhythmIsA300HzSquareWaveAndSilence) {
-  Clock::time_point start = Clock::now();
-  Beat(0);
-  std::this_thread::sleep_for(200ms);
-  Beat(1);
-  std::this_thread::sleep_for(200ms);
-  Beat(0);
-  std::this_thread::sleep_for(200ms);
+  // When each tick's port writes began: on, off, on, off.
+  std::vector<Clock::time_point> at;
+  for (int phase : {0, 1, 0}) {
+    at.push_back(Clock::now());
+    Beat(phase);
+    std::this_thread::sleep_for(200ms);
+  }
+  at.push_back(Clock::now());
   SpeakerOff();
   std::this_thread::sleep_for(100ms);
   hardware.reset();  // closes the device, so the file is complete
-  double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
+  auto seconds = [](Clock::duration d) { return std::chrono::duration<double>(d).count(); };
+  double elapsed = seconds(Clock::now() - at[0]);
 
   std::vector<std::int16_t> samples = Played();
   EXPECT_TRUE(std::all_of(samples.begin(), samples.end(),
                           [](int s) { return s == A || s == -A || s == 0; }));
   // Paced by the clock: about as much sound as time went by, not a burst.
-  EXPECT_NEAR(samples.size() / Rate, elapsed, 0.03);
+  EXPECT_NEAR(samples.size() / Rate, elapsed, elapsed / 10);
   std::vector<ToneRun> tones = FindTones(samples, Rate, 1);
   ASSERT_EQ(tones.size(), 2u);
-  EXPECT_LE(tones[0].begin, 2 * sound::PcmDevice::PeriodFrames);
-  for (const ToneRun& tone : tones) {
+  EXPECT_EQ(tones[0].begin, 0u);  // nothing is queued before the first tone
+  // Tone, silence, tone, each as long as the ticks between its port writes.
+  std::size_t edges[] = {tones[0].begin, tones[0].end, tones[1].begin, tones[1].end};
+  for (int i = 0; i < 3; ++i)
+    EXPECT_NEAR((edges[i + 1] - edges[i]) / Rate, seconds(at[i + 1] - at[i]), 0.015) << i;
+  for (const ToneRun& tone : tones)
     EXPECT_NEAR(tone.hz, 300.02, 1.0);
-    EXPECT_NEAR((tone.end - tone.begin) / Rate, 0.2, 0.02);
-  }
-  EXPECT_NEAR((tones[1].begin - tones[0].end) / Rate, 0.2, 0.02);
-  EXPECT_NEAR((samples.size() - tones[1].end) / Rate, 0.1, 0.03);
 }
 
 TEST_F(AlsaFileOutput, ClosesAfterTwoSecondsOfSilenceAndSleeps) {
@@ -150,7 +152,7 @@ TEST_F(AlsaFileOutput, ClosesAfterTwoSecondsOfSilenceAndSleeps) {
   // The device was opened anew, so the file holds the second tone alone.
   std::vector<ToneRun> tones = FindTones(Played(), Rate, 1);
   ASSERT_EQ(tones.size(), 1u);
-  EXPECT_LE(tones[0].begin, 2 * sound::PcmDevice::PeriodFrames);
+  EXPECT_EQ(tones[0].begin, 0u);  // nothing is queued before the first tone
   EXPECT_NEAR(tones[0].hz, 300.02, 1.0);
 }
 

@@ -122,9 +122,12 @@ TEST_F(AlsaPulse, ToneStartsAndStopsWithin20msOfThePortWrites) {
               Median(offLatency), monitor.Spread() * 1000);
 
   // The map is only as good as the delivery was steady.
-  EXPECT_LT(monitor.Spread(), 0.010);
-  EXPECT_LE(Median(onLatency), 20.0);
-  EXPECT_LE(Median(offLatency), 20.0);
+  EXPECT_LT(monitor.Spread(), 0.005);
+  // The sink hands samples to its monitor up to one fragment before it plays them, so
+  // the measured figures may be short by that much.
+  constexpr double RenderAheadMs = 5.0;
+  EXPECT_LE(Median(onLatency) + RenderAheadMs, 20.0);
+  EXPECT_LE(Median(offLatency) + RenderAheadMs, 20.0);
   // One late beat on a busy machine is allowed for; sound before its write is not.
   for (const std::vector<double>* latencies : {&onLatency, &offLatency}) {
     EXPECT_LE(*std::max_element(latencies->begin(), latencies->end()), 40.0);

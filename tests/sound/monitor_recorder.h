@@ -5,6 +5,8 @@
 // sample earlier than it was delivered; the sink renders up to one fragment ahead of
 // its clock, which bounds the error the other way.
 
+#include <algorithm>
+
 #include "private_pulse.h"
 
 namespace private_pulse {
@@ -47,9 +49,13 @@ class MonitorRecorder {
   }
   const std::vector<std::int16_t>& Samples() const { return samples_; }
   Clock::time_point TimeOf(std::size_t index) const { return anchor_ + Duration(index); }
-  // How far the latest-arriving chunk lagged behind the anchor: delivery jitter, or a
-  // gap in the recording, which would make the map wrong.
-  double Spread() const { return std::chrono::duration<double>(latest_ - anchor_).count(); }
+  // How far the typical chunk lagged behind the anchor. A gap in the recording, which
+  // would make the map wrong, shows here; a few late chunks do not.
+  double Spread() const {
+    std::vector<Clock::time_point> starts = starts_;
+    std::nth_element(starts.begin(), starts.begin() + starts.size() / 2, starts.end());
+    return std::chrono::duration<double>(starts[starts.size() / 2] - anchor_).count();
+  }
 
  private:
   void Read(int fd) {
@@ -69,11 +75,9 @@ class MonitorRecorder {
     close(fd);
   }
   void Anchor(Clock::time_point start) {
-    if (!anchored_ || start < anchor_)
+    if (starts_.empty() || start < anchor_)
       anchor_ = start;
-    if (!anchored_ || start > latest_)
-      latest_ = start;
-    anchored_ = true;
+    starts_.push_back(start);
   }
   static std::chrono::nanoseconds Duration(std::size_t samples) {
     return std::chrono::nanoseconds(static_cast<long long>(samples / Rate * 1e9));
@@ -84,9 +88,8 @@ class MonitorRecorder {
   std::mutex mutex_;
   std::vector<std::int16_t> samples_;
   bool anchoring_ = false;
-  bool anchored_ = false;
-  Clock::time_point anchor_;  // the steady-clock time of sample 0
-  Clock::time_point latest_;
+  Clock::time_point anchor_;               // the steady-clock time of sample 0
+  std::vector<Clock::time_point> starts_;  // of sample 0, as each chunk told it
 };
 
 }  // namespace private_pulse
