@@ -55,8 +55,10 @@ void TApplication::Dispatch(const std::function<void()>& handler) {
       ShowException(error);
     } catch (const std::exception& error) {
       ShowException(Exception(error.what()));
+    } catch (...) {
+      ShowException(Exception("Unexpected error"));
     }
-  } catch (...) {
+  } catch (...) {  // the error box itself failed
     qWarning("An error could not be reported");
   }
 }

@@ -77,15 +77,14 @@ void TForm::SetMenu(TMainMenu* menu) {
   if (menu == menu_) {
     return;
   }
-  auto* window = static_cast<FormWindow*>(Handle());
+  QWidget* window = Handle();
   if (menu_ != nullptr) {
-    window->WatchMenuBar(menu_->bar_, false);
+    WatchMenuRows(false);
     menu_->AttachTo(nullptr);
   }
   menu_ = menu;
   if (menu_ != nullptr) {
     menu_->AttachTo(window);
-    window->WatchMenuBar(menu_->bar_, true);
   }
   LayOutWindow(true);
 }
@@ -144,13 +143,25 @@ void TForm::LayOutWindow(bool keepClient) {
   layingOut_ = true;
   QWidget* window = Handle();
   const int clientHeight = ClientHeight();
-  const int top = menu_ != nullptr ? menu_->ArrangeRows(window->width()) : 0;
+  int top = 0;
+  if (menu_ != nullptr) {
+    top = menu_->ArrangeRows(window->width());
+    WatchMenuRows(true);  // the rows made just now too
+  }
   if (keepClient) {
     window->resize(window->width(), top + clientHeight);
   }
   ClientHandle()->setGeometry(0, top, window->width(), std::max(0, window->height() - top));
   layingOut_ = false;
   AlignControls();
+}
+
+void TForm::WatchMenuRows(bool watch) {
+  auto* window = static_cast<FormWindow*>(Handle());
+  window->WatchMenuBar(menu_->bar_, watch);
+  for (QMenuBar* row : menu_->rows_) {
+    window->WatchMenuBar(row, watch);
+  }
 }
 
 // Closing the main window ends the message loop; no question is asked.

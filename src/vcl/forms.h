@@ -49,6 +49,7 @@ class TForm : public TWinControl {
   void LayOutWindow(bool keepClient);
   void WindowClosed();
   void PlaceOnScreen();
+  void WatchMenuRows(bool watch);
   std::string caption_;
   TMainMenu* menu_ = nullptr;
   TWinControl* activeControl_ = nullptr;
