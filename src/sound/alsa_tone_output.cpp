@@ -22,7 +22,8 @@ AlsaToneOutput::~AlsaToneOutput() {
     quit_ = true;
   }
   wake_.notify_one();
-  thread_.join();
+  if (thread_.joinable())  // no thread when the device did not open
+    thread_.join();
 }
 
 void AlsaToneOutput::Sound(double hz) {
