@@ -1,14 +1,31 @@
 #include "vcl/run_time.h"
 
 #include <QApplication>
+#include <cstdlib>
 
 #include "vcl/clock.h"
 #include "vcl/forms.h"
 
 namespace vcl {
+namespace {
+
+// The application title lives in the X11 icon name, which Wayland has no room for:
+// on a Wayland session run through XWayland unless the user chose a platform.
+void PreferX11() {
+  if (std::getenv("WAYLAND_DISPLAY") != nullptr && std::getenv("QT_QPA_PLATFORM") == nullptr) {
+    setenv("QT_QPA_PLATFORM", "xcb", 0);
+  }
+}
+
+std::unique_ptr<QApplication> StartQt(int& argc, char** argv) {
+  PreferX11();
+  return std::make_unique<QApplication>(argc, argv);
+}
+
+}  // namespace
 
 TRunTime::TRunTime(int& argc, char** argv)
-    : qt_(std::make_unique<QApplication>(argc, argv)),
+    : qt_(StartQt(argc, argv)),
       application_((ReadTimeSeparator(), std::make_unique<TApplication>())) {}
 
 TRunTime::~TRunTime() = default;
