@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
-#include <list>
 
 #include "app/Unit1.h"
 #include "monitor_recorder.h"
@@ -54,9 +53,12 @@ class AlsaPulse : public MainFormTest {
     const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
     daemon = std::make_unique<Daemon>(Dir() / test->name());
     ASSERT_TRUE(daemon->Running()) << "pulseaudio did not start:\n" << daemon->Log();
-    for (const std::string& setting : daemon->Environment())
-      if (setting.starts_with("PULSE_SERVER=") || setting.starts_with("PULSE_CLIENTCONFIG="))
-        putenv(const_cast<char*>(settings.emplace_back(setting).c_str()));
+    for (const std::string& setting : daemon->Environment()) {
+      std::size_t equals = setting.find('=');
+      std::string name = setting.substr(0, equals);
+      if (name == "PULSE_SERVER" || name == "PULSE_CLIENTCONFIG")
+        setenv(name.c_str(), setting.c_str() + equals + 1, 1);
+    }
   }
   void TearDown() override {
     hardware.reset();
@@ -82,7 +84,6 @@ class AlsaPulse : public MainFormTest {
   }
 
   std::unique_ptr<Daemon> daemon;
-  std::list<std::string> settings;  // putenv keeps pointers into these
   std::unique_ptr<sound::SpeakerHardware> hardware;
   std::unique_ptr<sound::ScopedPortSpace> use;
 };
