@@ -1,0 +1,168 @@
+// The help engine: where the help file is looked for, what is read of it, and the
+// window or message the user gets.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QTextBrowser>
+#include <QTimer>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "temporary_directory.h"
+#include "vcl/help_file.h"
+#include "vcl/help_window.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::uint8_t> Bytes(const std::string& text) {
+  return {text.begin(), text.end()};
+}
+
+class HelpLookupTest : public ::testing::Test {
+ protected:
+  HelpLookupTest() {
+    for (const char* name : {"here", "beside", "installed"}) {
+      fs::create_directory(root.Path() / name);
+      directories << QString::fromStdString((root.Path() / name).string());
+    }
+  }
+  void Put(int directory, const std::string& text) const {
+    root.Write(directories[directory].toStdString() + "/VELSORA.HLP", Bytes(text));
+  }
+  TemporaryDirectory root;
+  QStringList directories;
+};
+
+struct LookupCase {
+  const char* name;
+  std::vector<int> filesIn;    // directories holding a file of the name
+  std::vector<int> foldersIn;  // directories holding a folder of that name instead
+  std::optional<int> found;
+};
+
+TEST_F(HelpLookupTest, LooksHereThenBesideTheProgramThenInTheDataDirectory) {
+  const std::vector<LookupCase> cases = {
+      {"EverywhereTakesTheCurrentDirectorys", {0, 1, 2}, {}, 0},
+      {"BesideTheProgram", {1, 2}, {}, 1},
+      {"InstalledOnly", {2}, {}, 2},
+      {"AFolderOfThatNameIsNoFile", {2}, {0, 1}, 2},
+      {"Nowhere", {}, {0}, std::nullopt},
+  };
+  for (const LookupCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const QString& directory : directories) {
+      fs::remove_all(directory.toStdString() + "/VELSORA.HLP");
+    }
+    for (int d : c.filesIn) {
+      Put(d, "help");
+    }
+    for (int d : c.foldersIn) {
+      fs::create_directory(directories[d].toStdString() + "/VELSORA.HLP");
+    }
+    const std::optional<QString> found = vcl::FindHelpFile("VELSORA.HLP", directories);
+    ASSERT_EQ(found.has_value(), c.found.has_value());
+    if (found) {
+      EXPECT_EQ(*found, directories[*c.found] + "/VELSORA.HLP");
+    }
+  }
+}
+
+TEST_F(HelpLookupTest, RealPlacesAreTheCurrentDirectoryTheProgramsAndTheDataDirectory) {
+  const QStringList places = vcl::HelpDirectories();
+  ASSERT_EQ(places.size(), 3);
+  EXPECT_EQ(places[0], QDir::currentPath());
+  EXPECT_EQ(places[1], QCoreApplication::applicationDirPath());
+  EXPECT_TRUE(places[2].endsWith(QStringLiteral("/velsora"))) << places[2].toStdString();
+}
+
+TEST_F(HelpLookupTest, HtmlAndPlainTextAreToldApart) {
+  Put(0, "  \n<html><body><p>Start</p></body></html>");
+  vcl::HelpText help = vcl::ReadHelpFile("VELSORA.HLP", directories);
+  EXPECT_TRUE(help.error.isEmpty());
+  EXPECT_TRUE(help.html);
+  Put(0, "Press Start.\n<not a tag at the start>");
+  help = vcl::ReadHelpFile("VELSORA.HLP", directories);
+  EXPECT_FALSE(help.html);
+  EXPECT_EQ(help.text, QStringLiteral("Press Start.\n<not a tag at the start>"));
+}
+
+TEST_F(HelpLookupTest, FilesThatCannotBeShownGetAMessageNamingThem) {
+  EXPECT_EQ(vcl::ReadHelpFile("VELSORA.HLP", directories).error,
+            QStringLiteral("Cannot find the help file VELSORA.HLP."));
+  Put(0, std::string("?_\x03\0\x01", 5));  // the binary help format of old
+  EXPECT_EQ(vcl::ReadHelpFile("VELSORA.HLP", directories).error,
+            QStringLiteral("The help file VELSORA.HLP is not a text that Velsora can show."));
+  QFile huge(directories[0] + "/VELSORA.HLP");
+  ASSERT_TRUE(huge.resize((qint64{4} << 20) + 1));  // sparse: nothing is written
+  EXPECT_EQ(vcl::ReadHelpFile("VELSORA.HLP", directories).error,
+            QStringLiteral("The help file VELSORA.HLP is too large to show (over 4 MiB)."));
+  ASSERT_EQ(mkfifo((directories[1] + "/PIPE.HLP").toLocal8Bit().constData(), 0600), 0);
+  EXPECT_EQ(vcl::ReadHelpFile("PIPE.HLP", directories).error,
+            QStringLiteral("Cannot find the help file PIPE.HLP."));
+}
+
+TEST_F(HelpLookupTest, UnreadableFileGetsAMessage) {
+  if (geteuid() == 0) {
+    GTEST_SKIP() << "the superuser reads any file";
+  }
+  Put(0, "help");
+  chmod((directories[0] + "/VELSORA.HLP").toLocal8Bit().constData(), 0);
+  EXPECT_EQ(vcl::ReadHelpFile("VELSORA.HLP", directories).error,
+            QStringLiteral("Cannot read the help file VELSORA.HLP."));
+}
+
+std::vector<QDialog*> HelpWindows() {
+  std::vector<QDialog*> windows;
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    auto* dialog = qobject_cast<QDialog*>(widget);
+    if (dialog != nullptr && dialog->windowTitle() == QStringLiteral("Velsora Help")) {
+      windows.push_back(dialog);
+    }
+  }
+  return windows;
+}
+
+TEST(HelpWindowTest, ShowsTheFileOfTheCurrentDirectoryInOneReusedWindow) {
+  TemporaryDirectory current;
+  current.Write("VELSORA.HLP", Bytes("<h1>Velsora 1.0</h1><p>Press Start.</p>"));
+  vcl::ShowHelpContents("VELSORA.HLP");
+  current.Write("VELSORA.HLP", Bytes("Plain words"));
+  vcl::ShowHelpContents("VELSORA.HLP");
+  const std::vector<QDialog*> windows = HelpWindows();
+  ASSERT_EQ(windows.size(), 1u);
+  EXPECT_TRUE(windows[0]->isVisible());
+  EXPECT_FALSE(windows[0]->isModal());
+  auto* browser = windows[0]->findChild<QTextBrowser*>();
+  ASSERT_NE(browser, nullptr);
+  EXPECT_TRUE(browser->isReadOnly());
+  EXPECT_EQ(browser->toPlainText(), QStringLiteral("Plain words"));
+  windows[0]->close();
+}
+
+TEST(HelpWindowTest, MissingFileIsReportedInAMessageBox) {
+  TemporaryDirectory current;
+  QString shown;
+  QTimer answer;
+  QObject::connect(&answer, &QTimer::timeout, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      shown = box->text();
+      box->accept();
+    }
+  });
+  answer.start(0);
+  vcl::ShowHelpContents("NOSUCH.HLP");
+  EXPECT_EQ(shown, QStringLiteral("Cannot find the help file NOSUCH.HLP."));
+}
+
+}  // namespace
