@@ -119,10 +119,16 @@ TEST_F(AlsaFileOutput, AlarmRhythmIsA300HzSquareWaveAndSilence) {
   std::vector<ToneRun> tones = FindTones(samples, Rate, 1);
   ASSERT_EQ(tones.size(), 2u);
   EXPECT_EQ(tones[0].begin, 0u);  // nothing is queued before the first tone
-  // Tone, silence, tone, each as long as the ticks between its port writes.
+  // Tone, silence, tone, each as long as the ticks between its port writes, to a
+  // period. The first tone alone starts with nothing queued ahead of it, so it also
+  // carries the lead of up to three periods that every later edge has.
   std::size_t edges[] = {tones[0].begin, tones[0].end, tones[1].begin, tones[1].end};
-  for (int i = 0; i < 3; ++i)
-    EXPECT_NEAR((edges[i + 1] - edges[i]) / Rate, seconds(at[i + 1] - at[i]), 0.015) << i;
+  double period = sound::PcmDevice::PeriodFrames / Rate;
+  for (int i = 0; i < 3; ++i) {
+    double lead = i == 0 ? 2 * period : 0.0;
+    EXPECT_NEAR((edges[i + 1] - edges[i]) / Rate, seconds(at[i + 1] - at[i]) + lead, 1.5 * period)
+        << i;
+  }
   for (const ToneRun& tone : tones)
     EXPECT_NEAR(tone.hz, 300.02, 1.0);
 }
