@@ -173,4 +173,12 @@ TEST_F(AlsaPulse, ServerGoneMidToneIsSurvived) {
   EXPECT_NEAR(tones[0].hz, 300.02, 1.0);
 }
 
+// No server, no device: the output says why and is not made.
+TEST_F(AlsaPulse, NoServerNoOutput) {
+  daemon->Kill();
+  std::string error;
+  EXPECT_EQ(sound::AlsaToneOutput::Open(error), nullptr);
+  EXPECT_TRUE(error.starts_with("ALSA's default device cannot be opened: ")) << error;
+}
+
 }  // namespace
