@@ -7,7 +7,7 @@
 
 namespace {
 
-// The digits' part of signalling: AlarmFired, and the tone when sound is on.
+// Signalling besides the flash text: AlarmFired, and the tone when sound is on.
 void Signal(TMainForm& form) {
   form.btReset->Tag = 1;  // AlarmFired
   if (form.mnSound->Checked()) {

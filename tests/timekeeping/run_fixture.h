@@ -11,6 +11,12 @@
 #include "support/port_recorder.h"
 #include "vcl/services.h"
 
+// Names the rows of a parameterized test by their `name` field.
+template <typename Row>
+std::string RowName(const testing::TestParamInfo<Row>& info) {
+  return info.param.name;
+}
+
 class RunTest : public MainFormTest {
  protected:
   struct ErrorBox {

@@ -1,20 +1,14 @@
-// The tick update on the real window: the text of each mode, the end of a countdown,
-// the alarm time, the tone in step with the flashing, and Lap's freeze. The tick and
-// the time of day are the test's; ticks are delivered by hand.
+// The tick update counting up and down on the real window: the count text, the end of
+// a countdown, the tone in step with the flashing, the wrap of the tick, and Lap's
+// freeze. The tick is the test's; ticks are delivered by hand.
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <string>
 
 #include "app/Unit1.h"
 #include "timekeeping/run_fixture.h"
 
 namespace {
-
-template <typename Row>
-std::string RowName(const testing::TestParamInfo<Row>& info) {
-  return info.param.name;
-}
 
 struct CountRow {
   const char* name;
@@ -122,69 +116,6 @@ TEST_F(RunTest, CountdownExpired2To31MsAgoStopsFlashingAndSwitchesTheToneOff) {
   EXPECT_EQ(Title(), "596:31:23.44");
   EXPECT_FALSE(Sounding());
   EXPECT_EQ(AlarmFired(), 1);
-}
-
-struct ClockRow {
-  const char* name;
-  char separator;
-  const char* preset;
-  vcl::TimeOfDay time;
-  const char* clockText;
-  bool reached;
-};
-
-class ClockTest : public RunTest, public testing::WithParamInterface<ClockRow> {};
-
-// Start's own update runs in phase 1, which blanks a reached alarm; the first tick
-// runs in phase 0, which shows the time and sounds.
-TEST_P(ClockTest, AlarmIsReachedByTheTextOrderOfTheClockText) {
-  const ClockRow& row = GetParam();
-  vcl::TimeSeparator = row.separator;
-  form->mnTime->Click();
-  PresetText = row.preset;
-  timeOfDay = row.time;
-  Start();
-  EXPECT_EQ(AlarmFired(), row.reached ? 1 : 0);
-  EXPECT_EQ(Title(), row.reached ? "" : row.clockText);
-  Tick();
-  EXPECT_EQ(Title(), row.clockText);
-  EXPECT_EQ(Sounding(), row.reached);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Rows, ClockTest,
-    testing::Values(
-        ClockRow{
-            "ZeroPresetLateAtNight", ':', "00:00:00.00", {23, 59, 59, 0}, "23:59:59:  ", false},
-        ClockRow{"ZeroPresetAtMidnight", ':', "00:00:00.00", {0, 0, 0, 0}, "00:00:00:  ", false},
-        ClockRow{"BeforeThePreset", ':', "07:30:00.99", {7, 29, 59, 99}, "07:29:59:  ", false},
-        ClockRow{"InThePresetSecond", ':', "07:30:00.99", {7, 30, 0, 0}, "07:30:00:  ", true},
-        ClockRow{"Hour24", ':', "24:00:00.00", {23, 59, 59, 0}, "23:59:59:  ", false},
-        ClockRow{"Minute75BeforeTheHour", ':', "07:75:00.00", {7, 59, 59, 0}, "07:59:59:  ", false},
-        ClockRow{"Minute75AtTheHour", ':', "07:75:00.00", {8, 0, 0, 0}, "08:00:00:  ", true},
-        ClockRow{"PointInThePresetHour", '.', "07:30:00.00", {7, 59, 59, 0}, "07.59.59.  ", false},
-        ClockRow{"PointAtTheNextHour", '.', "07:30:00.00", {8, 0, 0, 0}, "08.00.00.  ", true},
-        ClockRow{
-            "SemicolonBeforeTheHour", ';', "07:30:00.00", {6, 59, 59, 0}, "06;59;59;  ", false},
-        ClockRow{"SemicolonOnTheHour", ';', "07:30:00.00", {7, 0, 0, 0}, "07;00;00;  ", true}),
-    RowName<ClockRow>);
-
-TEST_F(RunTest, AtMidnightTheFlashingStopsAndTheToneIsSwitchedOff) {
-  form->mnTime->Click();
-  PresetText = "23:00:00.00";
-  timeOfDay = {23, 59, 59, 80};
-  Start();
-  Tick();  // phase 0: the last alarm tick of the day sounds
-  ASSERT_TRUE(Sounding());
-  timeOfDay = {0, 0, 0, 0};
-  for (int i = 0; i < 2; ++i) {
-    SCOPED_TRACE(i);
-    Tick();
-    EXPECT_EQ(Title(), "00:00:00:  ");
-    EXPECT_EQ(Digits(), "00:00:00.00");
-    EXPECT_FALSE(Sounding());
-    EXPECT_EQ(AlarmFired(), 1);
-  }
 }
 
 TEST_F(RunTest, LapFreezesTheDigitsAndTitleWhileTheToneGoesOn) {
