@@ -9,6 +9,8 @@
 
 namespace vcl {
 
+// The Qt timer behind a TTimer and its tick; it knows nothing of the timer resource,
+// which TTimer asks for before starting it.
 class TTimer::Engine {
  public:
   explicit Engine(TTimer& owner) {
