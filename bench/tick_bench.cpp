@@ -1,8 +1,10 @@
-// The tick path on the real main window (Qt offscreen): the update with its digits in
-// each run mode, the fake tick moving 200 ms a call, and ShowDigits alone for a change
-// of two and of eight digits. Each reports its heap allocations per call. Events are
-// not processed inside the timed loops, so the paints the ticks cause are not measured
-// here; BM_TickAndPaint adds them.
+// The tick path on the real main window, shown on Qt's offscreen platform: the update
+// with its digits in each run mode, the fake tick moving 200 ms a call, and ShowDigits
+// alone for a change of two and of eight digits. Events are not processed inside the
+// timed loops, so the paints the ticks cause are not timed here; BM_TickAndPaint adds
+// them. Two counts of heap allocations per call: "allocs" over 1,000 further calls with
+// Qt's repaint manager left out (the tick path's own), "with_repaint_allocs" over the
+// timed loop.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -16,37 +18,57 @@ namespace {
 
 using measure::RunMode;
 
-// A main window for one benchmark run, freed afterwards with the events it left.
+// A main window for one benchmark run, shown and painted; freed afterwards with the
+// events it left.
 class BenchWindow {
  public:
-  BenchWindow() : form_(new TMainForm(vcl::Application)) {}
+  BenchWindow() : form(*new TMainForm(vcl::Application)) {
+    form.Show();
+    QCoreApplication::processEvents();
+  }
   ~BenchWindow() {
-    delete form_;
+    delete &form;
     MainForm = nullptr;
     QCoreApplication::processEvents();
   }
-  TMainForm& operator*() const { return *form_; }
+  BenchWindow(const BenchWindow&) = delete;
+  BenchWindow& operator=(const BenchWindow&) = delete;
 
  private:
   measure::SilentSpeaker speaker_;
-  TMainForm* form_;
+
+ public:
+  TMainForm& form;
 };
 
-void ReportAllocations(benchmark::State& state, const measure::AllocationCount& count) {
-  state.counters["allocs/call"] =
-      benchmark::Counter(static_cast<double>(count.Made()), benchmark::Counter::kAvgIterations);
+constexpr int kCountedCalls = 1000;
+
+// Reports the timed loop's allocations, then counts the calls' own.
+template <typename Call>
+void ReportAllocations(benchmark::State& state, const measure::AllocationCount& timedLoop,
+                       TMainForm& form, Call call) {
+  state.counters["with_repaint_allocs/call"] =
+      benchmark::Counter(static_cast<double>(timedLoop.Made()), benchmark::Counter::kAvgIterations);
+  const measure::StripUpdatesOff noRepaints(form);
+  const measure::AllocationCount own;
+  for (int i = 0; i < kCountedCalls; ++i) {
+    call();
+  }
+  state.counters["allocs/call"] = static_cast<double>(own.Made()) / kCountedCalls;
 }
 
 void BM_Tick(benchmark::State& state, RunMode mode) {
   measure::SteppingClock clock(1'000'000);
   BenchWindow window;
-  measure::StartRun(*window, mode);
+  measure::StartRun(window.form, mode);
+  QCoreApplication::processEvents();
+  const auto tick = [&] { measure::Tick(window.form); };
   const measure::AllocationCount allocations;
   for (auto _ : state) {
-    measure::Tick(*window);
+    tick();
   }
-  ReportAllocations(state, allocations);
-  if (!measure::StillIn(*window, mode)) {
+  ReportAllocations(state, allocations, window.form, tick);
+  if (!measure::StillIn(window.form, mode)) {
     state.SkipWithError("the run left its mode during the measurement");
   }
 }
@@ -60,30 +82,34 @@ void BM_ShowDigits(benchmark::State& state, std::array<const char*, 2> texts) {
   BenchWindow window;
   const std::array<ShortString, 2> shown = {texts[0], texts[1]};
   std::size_t next = 0;
+  const auto showNext = [&] {
+    DisplayText = shown[next];
+    window.form.ShowDigits(nullptr);
+    next ^= 1;
+  };
   const measure::AllocationCount allocations;
   for (auto _ : state) {
-    DisplayText = shown[next];
-    (*window).ShowDigits(nullptr);
-    next ^= 1;
+    showNext();
   }
-  ReportAllocations(state, allocations);
+  ReportAllocations(state, allocations, window.form, showNext);
 }
 BENCHMARK_CAPTURE(BM_ShowDigits, two_digits_change, {"12:34:56.78", "12:34:56.90"});
 BENCHMARK_CAPTURE(BM_ShowDigits, eight_digits_change, {"12:34:56.78", "01:23:45.67"});
 
-// A count-up tick followed by the paint it causes, as the event loop runs them.
+// A count-up tick followed by the paint it causes, as the event loop runs them; its
+// allocations are all of them, Qt's repaint and paint included.
 void BM_TickAndPaint(benchmark::State& state) {
   measure::SteppingClock clock(1'000'000);
   BenchWindow window;
-  (*window).Show();
-  measure::StartRun(*window, RunMode::kCountUp);
+  measure::StartRun(window.form, RunMode::kCountUp);
   QCoreApplication::processEvents();
   const measure::AllocationCount allocations;
   for (auto _ : state) {
-    measure::Tick(*window);
+    measure::Tick(window.form);
     QCoreApplication::processEvents();
   }
-  ReportAllocations(state, allocations);
+  state.counters["allocs/call"] = benchmark::Counter(static_cast<double>(allocations.Made()),
+                                                     benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_TickAndPaint);
 

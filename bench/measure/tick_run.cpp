@@ -1,5 +1,7 @@
 #include "measure/tick_run.h"
 
+#include <QWidget>
+
 namespace measure {
 
 const char* NameOf(RunMode mode) {
@@ -36,6 +38,14 @@ void StartRun(TMainForm& form, RunMode mode) {
 bool StillIn(const TMainForm& form, RunMode mode) {
   const bool alarmFired = form.btReset->Tag == 1;
   return form.btStart->Tag == 1 && alarmFired == (mode == RunMode::kExpiredCountdown);
+}
+
+StripUpdatesOff::StripUpdatesOff(TMainForm& form) : form_(form) {
+  form_.pnDisplay->Handle()->setUpdatesEnabled(false);
+}
+
+StripUpdatesOff::~StripUpdatesOff() {
+  form_.pnDisplay->Handle()->setUpdatesEnabled(true);
 }
 
 }  // namespace measure

@@ -32,6 +32,21 @@ inline void Tick(TMainForm& form) {
 // flashing, no alarm in clock mode.
 bool StillIn(const TMainForm& form, RunMode mode);
 
+// Leaves Qt's repaint manager out of an allocation count: the digit strip's widget
+// takes no updates for its lifetime, so QWidget::update returns at its first check.
+// The manager keeps a widget's dirty area in a QRegion, which allocates whenever it
+// holds more than one rectangle; that is the platform's paint, not the tick path.
+class StripUpdatesOff {
+ public:
+  explicit StripUpdatesOff(TMainForm& form);
+  ~StripUpdatesOff();
+  StripUpdatesOff(const StripUpdatesOff&) = delete;
+  StripUpdatesOff& operator=(const StripUpdatesOff&) = delete;
+
+ private:
+  TMainForm& form_;
+};
+
 // Keeps the speaker routines off the real speaker hardware for its lifetime.
 class SilentSpeaker {
  public:
