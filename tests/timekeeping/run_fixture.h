@@ -40,14 +40,6 @@ class RunTest : public MainFormTest {
     tick += elapsed;
     vcl::Application->Dispatch([this] { form->Timer1->OnTimer(form->Timer1); });
   }
-  // Ticks until the update has switched the tone on.
-  void TickUntilSounding() {
-    Tick();
-    if (!Sounding()) {
-      Tick();
-    }
-  }
-
   // The eight digit values as hh:mm:ss.cc.
   std::string Digits() const {
     const auto v = [](const TImage* digit) { return static_cast<char>('0' + digit->Tag); };
