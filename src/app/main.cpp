@@ -1,6 +1,7 @@
 // Start-up: the run time, the application's title and help file, the main window and
 // its FormCreate, then the message loop until the window closes.
 #include "app/Unit1.h"
+#include "sound/tone.h"
 #include "vcl/run_time.h"
 
 int main(int argc, char** argv) {
@@ -10,5 +11,7 @@ int main(int argc, char** argv) {
   Application->SetMainForm(new TMainForm(Application));
   MainForm->Show();
   Application->Run();
+  // A tone switched on by the last tick must not outlive the window.
+  sound::SilenceAtExit();
   return 0;
 }
