@@ -48,23 +48,28 @@ pc_speaker_takes_the_tone() {
   return 1
 }
 
-is_dialog() { xprop -id "$1" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_DIALOG; }
+# gone WINDOW: the window is unmapped or destroyed.
+gone() { ! xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+# Message boxes are modal dialogs; the help window, say, is a dialog that is not modal.
+is_dialog() { xprop -id "$1" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_DIALOG; }
+is_modal() { xprop -id "$1" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_MODAL; }
 
-# error_boxes: the program's visible error boxes: dialogs captioned with its title.
-error_boxes() {
+# message_boxes CAPTION: the visible message boxes of that caption.
+message_boxes() {
   local w
-  for w in $(xdotool search --onlyvisible --name '^Velsora 1\.0$' 2>/dev/null); do
-    if is_dialog "$w"; then echo "$w"; fi
+  for w in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
+    if is_dialog "$w" && is_modal "$w"; then echo "$w"; fi
   done
 }
 
+# error_boxes: the error boxes of the program, captioned with its title.
+error_boxes() { message_boxes 'Velsora 1\.0'; }
+
 # dismiss_box BOX: OK by the keyboard, then waits for the box to go.
 dismiss_box() {
-  local main=$WID
-  WID=$1
-  keys Return
-  wait_until "error box closed by OK" eval '! window_is_viewable'
-  WID=$main
+  xdotool windowfocus --sync "$1"
+  xdotool key Return
+  wait_until "error box closed by OK" gone "$1"
 }
 
 # start_past_boxes BINARY DIR: starts the program in DIR and answers the error boxes
