@@ -43,11 +43,12 @@ constexpr ComponentDescription kComponents[] = {
   {.kind = Kind::Button, .name = "btReset", .bounds = {135, 48, 55, 24}, .caption = "Reset", .arialFont = true, .tabOrder = 2, .tabStop = true, .onClick = "btResetClick"},
   {.kind = Kind::Button, .name = "btStart", .bounds = {5, 48, 55, 24}, .caption = "Start", .arialFont = true, .tabOrder = 1, .tabStop = true, .onClick = "btStartClick"},
 
+  // The About view. The contact and web labels end before btOK, which lies on top.
   {.kind = Kind::Panel, .name = "pnAbout", .bounds = {0, 0, 192, 76}, .align = alClient, .visible = false, .color = vcl::clBlack, .tabOrder = 3},
   {.kind = Kind::Label, .name = "lb1", .parent = "pnAbout", .bounds = {16, 3, 0, 16}, .color = vcl::clBlack, .caption = "Velsora 1.0", .arialFont = true, .fontColor = vcl::clLime},
   {.kind = Kind::Label, .name = "lb2", .parent = "pnAbout", .bounds = {16, 20, 0, 16}, .color = vcl::clBlack, .caption = "by the Velsora authors", .arialFont = true, .fontColor = vcl::clLime},
-  {.kind = Kind::Label, .name = "lb3", .parent = "pnAbout", .bounds = {64, 40, 0, 16}, .color = vcl::clBlack, .caption = "info@example.org", .arialFont = true, .fontColor = vcl::clLime},
-  {.kind = Kind::Label, .name = "lb4", .parent = "pnAbout", .bounds = {48, 57, 0, 16}, .color = vcl::clBlack, .caption = "www.example.org", .arialFont = true, .fontColor = vcl::clLime},
+  {.kind = Kind::Label, .name = "lb3", .parent = "pnAbout", .bounds = {64, 40, 0, 16}, .color = vcl::clBlack, .caption = "ask@example", .arialFont = true, .fontColor = vcl::clLime},
+  {.kind = Kind::Label, .name = "lb4", .parent = "pnAbout", .bounds = {48, 57, 0, 16}, .color = vcl::clBlack, .caption = "example.org", .arialFont = true, .fontColor = vcl::clLime},
   {.kind = Kind::Image, .name = "Image1", .parent = "pnAbout", .bounds = {6, 42, 32, 32}, .picture = BuiltInPicture::ProgramIcon, .autoSize = true},
 
   {.kind = Kind::Button, .name = "btOK", .bounds = {155, 47, 33, 24}, .visible = false, .caption = "OK", .arialFont = true, .tabOrder = 4, .onClick = "btOKClick"},

@@ -108,6 +108,17 @@ TEST_F(MainFormTest, SoundOptionToggles) {
   EXPECT_TRUE(form->mnSound->Checked());
 }
 
+TEST_F(MainFormTest, AboutLabelsTakeTheirTextsWidthAndEndBeforeOk) {
+  for (TLabel* label : {form->lb1, form->lb2, form->lb3, form->lb4}) {
+    SCOPED_TRACE(label->Name);
+    EXPECT_GT(label->Width(), 0);
+    EXPECT_LE(label->Left() + label->Width(), 192);
+  }
+  for (TLabel* label : {form->lb3, form->lb4}) {
+    EXPECT_LE(label->Left() + label->Width(), form->btOK->Left()) << label->Name;
+  }
+}
+
 TEST_F(MainFormTest, AboutViewShownAndHiddenWithOk) {
   form->mnAbout->Click();
   EXPECT_TRUE(form->pnAbout->Visible());
