@@ -34,8 +34,11 @@ void CountAllocation(const volatile void*, std::size_t) {
   ++allocations;
 }
 
+// The sanitizer takes both hooks or neither.
+void IgnoreRelease(const volatile void*) {}
+
 [[maybe_unused]] const int hooksInstalled =
-    __sanitizer_install_malloc_and_free_hooks(CountAllocation, nullptr);
+    __sanitizer_install_malloc_and_free_hooks(CountAllocation, IgnoreRelease);
 
 }  // namespace
 
