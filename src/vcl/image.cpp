@@ -6,6 +6,17 @@
 #include "vcl/dispatch.h"
 
 namespace vcl {
+namespace {
+
+// A shown left-aligned image takes its place and height from the packing, so a picture
+// of its width changes nothing there. Setting the picture's height anyway would make
+// every digit change re-pack the strip and repaint the digit three times over.
+bool KeepsPackedPlace(const TImage& image) {
+  return image.Align() == TAlign::alLeft && image.Parent() != nullptr && image.Visible() &&
+         image.Picture().Width() == image.Width();
+}
+
+}  // namespace
 
 TImage::TImage(TComponent* AOwner) : TGraphicControl(AOwner) {
   picture_.OnChange = [this] { PictureChanged(); };
@@ -33,7 +44,7 @@ void TImage::PictureChanged() {
   stretched_.reset();
   // A picture with no pixels leaves the size alone; a left-aligned image then gets the
   // parent's height back from the packing.
-  if (autoSize_ && !picture_.Empty()) {
+  if (autoSize_ && !picture_.Empty() && !KeepsPackedPlace(*this)) {
     SetBounds(Left(), Top(), picture_.Width(), picture_.Height());
   }
   Invalidate();
