@@ -1,5 +1,8 @@
 #include "alsa_tone_output.h"
 
+#include <pthread.h>
+
+#include <csignal>
 #include <cstdio>
 
 namespace sound {
@@ -37,6 +40,12 @@ void AlsaToneOutput::Sound(double hz) {
 }
 
 void AlsaToneOutput::Run() {
+  // A device behind a pipe whose reader went away must fail the write, not end the
+  // program: SIGPIPE is blocked on this thread, the one that writes.
+  sigset_t pipe;
+  sigemptyset(&pipe);
+  sigaddset(&pipe, SIGPIPE);
+  pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
   for (;;) {
     {
       std::lock_guard lock(mutex_);
