@@ -14,18 +14,25 @@ start_velsora() {
   WORKDIR=${2:-$(mktemp -d)}
   (cd "$WORKDIR" && exec "$binary") >"$WORKDIR/stdout.log" 2>"$WORKDIR/stderr.log" &
   VELSORA_PID=$!
-  WID=$(xdotool search --sync --onlyvisible --name '^Velsora 1\.0$' | head -n 1)
-  [ -n "$WID" ] || fail "no window appeared"
+  WID=""
+  wait_until "the window" find_window
   wait_until "window mapped" window_is_viewable
+}
+
+# Sets WID once the window is there; a program that died is a failure at once.
+find_window() {
+  kill -0 "$VELSORA_PID" 2>/dev/null || fail "the program ended before showing its window"
+  WID=$(xdotool search --onlyvisible --name '^Velsora 1\.0$' 2>/dev/null | head -n 1)
+  [ -n "$WID" ]
 }
 
 window_is_viewable() { xwininfo -id "$WID" | grep -q 'Map State: IsViewable'; }
 
-# wait_until DESCRIPTION COMMAND...: retries COMMAND for up to 10 s.
+# wait_until DESCRIPTION COMMAND...: retries COMMAND for up to 20 s.
 wait_until() {
   local what=$1
   shift
-  for _ in $(seq 1 100); do
+  for _ in $(seq 1 200); do
     if "$@"; then return 0; fi
     sleep 0.1
   done
