@@ -1,0 +1,198 @@
+// The expired countdown heard, end to end: the real program under Xvfb, set to one
+// second by real X input, its tone going through ALSA's pulse plugin into a private
+// PulseAudio daemon's null sink, a sink that plays in real time, and recorded from
+// that sink's monitor on the same clock as the clicks.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <regex>
+
+#include "sound/monitor_recorder.h"
+#include "sound/private_pulse.h"
+#include "sound/square_wave.h"
+#include "sound/tone_analysis.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using private_pulse::Clock;
+using private_pulse::Daemon;
+using private_pulse::MonitorRecorder;
+
+constexpr int ClientHeight = 76;  // the window below its menu bar
+constexpr double Hz = 300.02;     // 1,193,182 Hz / 3977
+
+double Ms(Clock::duration d) {
+  return std::chrono::duration<double, std::milli>(d).count();
+}
+
+// The program sends its tone to a writable PC-speaker input device when there is one,
+// and then never reaches ALSA.
+bool PcSpeakerTakesTheTone() {
+  std::error_code error;
+  for (const fs::directory_entry& event : fs::directory_iterator("/sys/class/input", error)) {
+    if (!event.path().filename().string().starts_with("event"))
+      continue;
+    std::string name = private_pulse::ReadText(event.path() / "device" / "name");
+    fs::path device = fs::path("/dev/input") / event.path().filename();
+    if (name.starts_with("PC Speaker") && access(device.c_str(), W_OK) == 0)
+      return true;
+  }
+  return false;
+}
+
+class AudibleCountdown : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (PcSpeakerTakesTheTone())
+      GTEST_SKIP() << "a writable PC speaker takes the tone here";
+    fs::create_directories(dir / "cwd");
+    std::ofstream(dir / "asound.conf")
+        << "pcm.!default { type pulse }\nctl.!default { type pulse }\n";
+    daemon = std::make_unique<Daemon>(dir / "pulse");
+    ASSERT_TRUE(daemon->Running()) << "pulseaudio did not start:\n" << daemon->Log();
+  }
+  void TearDown() override {
+    private_pulse::Stop(program);
+    daemon.reset();
+    fs::remove_all(dir);
+  }
+
+  // In an empty directory, so that no skin files are read.
+  void StartProgram() {
+    std::vector<std::string> env = daemon->Environment();
+    env.push_back("ALSA_CONFIG_PATH=" + (dir / "asound.conf").string());
+    program = private_pulse::Spawn({"env", "-C", (dir / "cwd").string(), VELSORA_PROGRAM}, env, -1,
+                                   dir / "velsora.log");
+  }
+  bool ProgramRunning() const { return program > 0 && waitpid(program, nullptr, WNOHANG) == 0; }
+  std::string ProgramLog() const { return private_pulse::ReadText(dir / "velsora.log"); }
+
+  // Runs a command to its end; returns its standard output.
+  std::string Output(const std::vector<std::string>& argv) const {
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) != 0)
+      return {};
+    pid_t pid = private_pulse::Spawn(argv, {}, fds[1], dir / "tool.log");
+    close(fds[1]);
+    std::string text;
+    char buffer[512];
+    for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;)
+      text.append(buffer, n);
+    close(fds[0]);
+    if (pid > 0)
+      waitpid(pid, nullptr, 0);
+    return text;
+  }
+  bool FindWindow() {
+    for (Clock::time_point until = Clock::now() + 10s; window.empty() && Clock::now() < until;) {
+      std::string found =
+          Output({"xdotool", "search", "--onlyvisible", "--name", "^Velsora 1\\.0$"});
+      window = found.substr(0, found.find('\n'));
+      std::this_thread::sleep_for(50ms);
+    }
+    return !window.empty();
+  }
+  int MenuBarHeight() const {
+    std::smatch height;
+    std::string shell = Output({"xdotool", "getwindowgeometry", "--shell", window});
+    if (!std::regex_search(shell, height, std::regex("HEIGHT=([0-9]+)")))
+      return -1;
+    return std::stoi(height[1]) - ClientHeight;
+  }
+  // A button acts on its release, so that is what the returned span brackets: the
+  // click took effect inside it.
+  struct Span {
+    Clock::time_point begin, end;
+  };
+  Span Click(int x, int y) const {
+    Output({"xdotool", "mousemove", "--window", window, std::to_string(x), std::to_string(y),
+            "mousedown", "1"});
+    Span release{Clock::now(), {}};
+    Output({"xdotool", "mouseup", "1"});
+    release.end = Clock::now();
+    return release;
+  }
+  std::string IconName() const {
+    std::string line = Output({"xprop", "-id", window, "WM_ICON_NAME"});
+    std::size_t quote = line.find('"');
+    return quote == std::string::npos ? line : line.substr(quote + 1, line.rfind('"') - quote - 1);
+  }
+  // Polls the icon name until `until`; returns whether it became `text`.
+  bool WaitForIconName(const std::string& text, Clock::time_point until) const {
+    while (Clock::now() < until)
+      if (IconName() == text)
+        return true;
+    return false;
+  }
+
+  fs::path dir = fs::temp_directory_path() / ("velsora-audible-" + std::to_string(getpid()));
+  std::unique_ptr<Daemon> daemon;
+  pid_t program = -1;
+  std::string window;
+};
+
+TEST_F(AudibleCountdown, BeepsFromExpiryUntilStop) {
+  MonitorRecorder monitor(*daemon, dir / "parec.log");
+  for (int i = 0; i < 1000 && !monitor.Delivered(0.5); ++i)
+    std::this_thread::sleep_for(10ms);
+  ASSERT_TRUE(monitor.Delivered(0.5)) << private_pulse::ReadText(dir / "parec.log");
+  monitor.StartMapping();
+
+  StartProgram();
+  ASSERT_TRUE(FindWindow()) << "no window:\n" << ProgramLog();
+  int bar = MenuBarHeight();
+  ASSERT_GT(bar, 0);
+  Click(136, bar + 20);  // s0: 0 -> 1, 00:00:01.00
+  Click(170, bar / 2);   // the preset item, last on the menu bar, stores it
+  Clock::time_point start = Click(32, bar + 60).begin;
+
+  // Stop lands inside a tone: some 50 ms after the digits turn to zeros, the flash's
+  // tone-on half, once the signalling has gone on for two seconds.
+  ASSERT_TRUE(WaitForIconName("88:88:88:88", start + 5s)) << "no flashing:\n" << ProgramLog();
+  std::this_thread::sleep_until(Clock::now() + 2s);
+  ASSERT_TRUE(WaitForIconName("88:88:88:88", Clock::now() + 1s));
+  ASSERT_TRUE(WaitForIconName("00:00:00.00", Clock::now() + 1s));
+  std::this_thread::sleep_for(50ms);
+  Span stop = Click(32, bar + 60);
+  std::this_thread::sleep_for(1s);
+  EXPECT_TRUE(ProgramRunning()) << ProgramLog();
+  monitor.Finish();
+
+  const std::vector<std::int16_t>& samples = monitor.Samples();
+  std::vector<ToneRun> tones =
+      FindTones(samples, MonitorRecorder::Rate, sound::SquareWave::Amplitude / 2);
+  auto at = [&](std::size_t index, Clock::time_point from) {
+    return Ms(monitor.TimeOf(index) - from);
+  };
+  for (const ToneRun& tone : tones)
+    std::printf("tone at %+7.1f ms after Start, %5.1f ms long, %.2f Hz\n", at(tone.begin, start),
+                at(tone.end, start) - at(tone.begin, start), tone.hz);
+  std::printf("Stop click %.1f .. %.1f ms after Start; clock map spread %.1f ms\n",
+              Ms(stop.begin - start), Ms(stop.end - start), monitor.Spread() * 1000);
+
+  // The map is only as good as the delivery was steady.
+  EXPECT_LT(monitor.Spread(), 0.005);
+  ASSERT_GE(at(samples.size(), stop.end), 900.0) << "the recording ended early";
+  // Four whole tones, and the one that Stop cut.
+  ASSERT_GE(tones.size(), 5u) << ProgramLog();
+
+  // The first tick after the preset's second has gone signals; its phase decides
+  // whether that one or the next sounds.
+  EXPECT_GE(at(tones.front().begin, start), 950.0);
+  EXPECT_LE(at(tones.front().begin, start), 1500.0);
+  for (std::size_t i = 0; i < tones.size(); ++i) {
+    EXPECT_NEAR(tones[i].hz, Hz, 2.0) << "tone " << i;
+    if (i + 1 < tones.size()) {
+      EXPECT_NEAR(at(tones[i].end, start) - at(tones[i].begin, start), 200.0, 40.0) << "tone " << i;
+      EXPECT_NEAR(at(tones[i + 1].begin, start) - at(tones[i].end, start), 200.0, 40.0)
+          << "gap after tone " << i;
+    }
+  }
+  // The last tone was sounding at the click, and nothing sounds after it.
+  EXPECT_GE(at(tones.back().end, stop.begin), 0.0);
+  EXPECT_LE(at(tones.back().end, stop.end), 50.0);
+}
+
+}  // namespace
