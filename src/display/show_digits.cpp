@@ -12,9 +12,15 @@ namespace {
 // the separators at 3, 6 and 9 are never read.
 constexpr std::array<int, 8> kDigitPositions = {1, 2, 4, 5, 7, 8, 10, 11};
 
-// '0'..'9' give their value; any other character, or a place past the end, gives 0.
+// '0'..'9' give their value; any other character, or a place past the end, gives 0,
+// as IntegerOrZero reads a text of that one character. Read in place: making the
+// 255-character substring for each of the eight places was a third of the call.
 int DigitAt(const ShortString& text, int position) {
-  return IntegerOrZero(text.Copy(position, 1).View());
+  if (position > text.Length()) {
+    return 0;
+  }
+  const char c = text.View()[static_cast<std::size_t>(position - 1)];
+  return c >= '0' && c <= '9' ? c - '0' : 0;
 }
 
 }  // namespace
