@@ -4,6 +4,7 @@
 
 #include "app/form_builder.h"
 #include "app/form_description.h"
+#include "display/strip_reading.h"
 
 TMainForm* MainForm = nullptr;
 
@@ -16,6 +17,7 @@ TMainForm::TMainForm(TComponent* AOwner) : TForm(AOwner) {
   MainForm = this;
   app::BuildForm(*this, app::kMainFormDescription);
   BindComponents();
+  display::DescribeStrip(*this);
   Application->Dispatch([this] { OnCreate(this); });
 }
 

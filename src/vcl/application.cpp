@@ -3,6 +3,7 @@
 #include <QStyleFactory>
 #include <QtGlobal>
 
+#include "vcl/accessible.h"
 #include "vcl/forms.h"
 #include "vcl/icon_name.h"
 #include "vcl/services.h"
@@ -22,6 +23,7 @@ TApplication::TApplication()
     : TComponent(nullptr), title_(QCoreApplication::applicationName().toStdString()) {
   // Measured in this style, the menu bar's four items fit the window's width.
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  InstallAccessibility();
   Application = this;
 }
 

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QStyleOptionButton>
 
+#include "vcl/accessible.h"
 #include "vcl/controls.h"
 #include "vcl/dispatch.h"
 #include "vcl/qt_look.h"
@@ -63,6 +64,7 @@ void TSpeedButton::SetDown(bool down) {
     ReleaseGroup();
   }
   Invalidate();
+  ReportCheckedChanged(*this);
 }
 
 // Only one button of a group on a parent is down at a time.

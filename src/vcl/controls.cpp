@@ -97,6 +97,7 @@ void TControl::Invalidate() {
 void TControl::InvalidateOnParent() const {
   if (parent_ != nullptr && !windowed_) {
     parent_->ClientHandle()->update(bounds_.Left, bounds_.Top, bounds_.Width, bounds_.Height);
+    parent_->GraphicsChanged();
   }
 }
 

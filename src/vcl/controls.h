@@ -5,6 +5,7 @@
 // order they were given that parent, and routes mouse presses to them.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "vcl/components.h"
 #include "vcl/graphics.h"
 
+class QObject;
 class QWidget;
 class QPainter;
 class QRect;
@@ -81,11 +83,18 @@ class TControl : public TComponent {
 class TGraphicControl : public TControl {
  public:
   using TControl::TControl;
+  ~TGraphicControl() override;
   // Draws the control with the painter's origin at the parent's top-left.
   virtual void Paint(QPainter& painter) = 0;
   // Mouse input routed by the parent; x, y relative to the control.
   virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
   virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
+  // Inside the layer: what stands for the control in assistive technology (it has no
+  // widget of its own), made when first asked for.
+  QObject* AccessibleObject();
+
+ private:
+  QObject* accessibleObject_ = nullptr;  // owned; freed with the control
 };
 
 class TWinControl : public TControl {
@@ -118,6 +127,12 @@ class TWinControl : public TControl {
   int ClientWidth() const;
   int ClientHeight() const;
 
+  // What assistive technology reads: a name, and a value asked of the program when
+  // it reads it and again after the pictures on this control have changed.
+  std::string AccessibleName() const { return accessibleName_; }
+  void SetAccessibleName(const std::string& name);
+  std::function<std::string()> OnGetAccessibleValue;
+
   // Used by the layer's surface widget.
   void PaintControls(QPainter& painter, const QRect& dirty);
   TGraphicControl* GraphicControlAt(int x, int y) const;
@@ -142,6 +157,9 @@ class TWinControl : public TControl {
   void ApplyTabOrder();
   void StackInCreationOrder();
   void UpdateFocusPolicy();
+  // Reports a changed value once the handler that changed the pictures is done.
+  void GraphicsChanged();
+  void ReportAccessibleValue();
   QWidget* widget_ = nullptr;
   QWidget* client_ = nullptr;
   long creationIndex_;
@@ -150,6 +168,9 @@ class TWinControl : public TControl {
   bool tabStop_ = false;
   std::vector<TControl*> controls_;
   std::vector<TControl*> packOrder_;  // left-aligned children, by Left when aligned
+  std::string accessibleName_;
+  std::string accessibleValue_;  // as last reported
+  bool accessibleReportQueued_ = false;
 };
 
 class TPanel : public TWinControl {

@@ -3,6 +3,7 @@
 
 #include <time.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QMessageBox>
 
@@ -58,6 +59,8 @@ PlatformServices RealServices() {
       .errorBox = ShowErrorBox,
       .helpEngine = RunHelpEngine,
       .timerAvailable = [] { return true; },
+      .readerListening = QAccessible::isActive,
+      .tellReader = [](QAccessibleEvent& change) { QAccessible::updateAccessibility(&change); },
   };
 }
 

@@ -1,12 +1,15 @@
 #pragma once
 // The platform services a test replaces: the tick, the time of day, the error box, the
-// help engine and the timer resource. Each starts out as the real one.
+// help engine, the timer resource and whether a screen reader listens. Each starts out
+// as the real one.
 
 #include <cstdint>
 #include <functional>
 #include <string>
 
 #include "vcl/clock.h"
+
+class QAccessibleEvent;
 
 namespace vcl {
 
@@ -19,6 +22,10 @@ struct PlatformServices {
   std::function<void(const std::string& helpFile, int command, std::int32_t data)> helpEngine;
   // False refuses the periodic timer resource.
   std::function<bool()> timerAvailable;
+  // Assistive technology: whether a reader listens (changes are told only then), and
+  // the telling of a change to it.
+  std::function<bool()> readerListening;
+  std::function<void(QAccessibleEvent& change)> tellReader;
 };
 
 // The real services.

@@ -18,6 +18,7 @@ class Surface : public QWidget {
 
  public:
   explicit Surface(TWinControl& owner, QWidget* parent = nullptr);
+  TWinControl& Owner() const { return owner_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

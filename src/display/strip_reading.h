@@ -1,0 +1,17 @@
+#pragma once
+// What a screen reader reads of the digit strip: the name "Time" and the text the
+// strip shows, taken from the digits' Tags. It shows nothing and changes no digit.
+
+#include <string>
+
+class TMainForm;
+
+namespace display {
+
+// "12:34:56.78"; without the point and the hundredths while they are hidden (clock mode).
+std::string StripText(const TMainForm& form);
+
+// Gives the strip its name and its text as the value a reader reads.
+void DescribeStrip(TMainForm& form);
+
+}  // namespace display
