@@ -30,8 +30,12 @@ bool StartsLikeHtml(const QString& text) {
 
 }  // namespace
 
+// The data directory of the prefix the program is installed in comes before the one
+// it was built for, so that a tree installed or moved elsewhere finds its own help.
 QStringList HelpDirectories() {
-  return {QDir::currentPath(), QCoreApplication::applicationDirPath(),
+  const QString programDirectory = QCoreApplication::applicationDirPath();
+  return {QDir::currentPath(), programDirectory,
+          QDir::cleanPath(programDirectory + QStringLiteral("/../share/velsora")),
           QStringLiteral(VELSORA_DATA_DIR)};
 }
 

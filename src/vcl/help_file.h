@@ -9,8 +9,8 @@
 
 namespace vcl {
 
-// The places looked in, in order: the current directory, the program's directory, the
-// installed data directory.
+// The places looked in, in order: the current directory, the program's directory,
+// share/velsora beside the program's bin directory, the configured data directory.
 QStringList HelpDirectories();
 
 // The first of `directories` that holds a plain file of that name, as a path.

@@ -32,7 +32,7 @@ std::vector<std::uint8_t> Bytes(const std::string& text) {
 class HelpLookupTest : public ::testing::Test {
  protected:
   HelpLookupTest() {
-    for (const char* name : {"here", "beside", "installed"}) {
+    for (const char* name : {"here", "beside", "prefix", "configured"}) {
       fs::create_directory(root.Path() / name);
       directories << QString::fromStdString((root.Path() / name).string());
     }
@@ -51,12 +51,13 @@ struct LookupCase {
   std::optional<int> found;
 };
 
-TEST_F(HelpLookupTest, LooksHereThenBesideTheProgramThenInTheDataDirectory) {
+TEST_F(HelpLookupTest, LooksHereThenBesideTheProgramThenInTheDataDirectories) {
   const std::vector<LookupCase> cases = {
-      {"EverywhereTakesTheCurrentDirectorys", {0, 1, 2}, {}, 0},
-      {"BesideTheProgram", {1, 2}, {}, 1},
-      {"InstalledOnly", {2}, {}, 2},
-      {"AFolderOfThatNameIsNoFile", {2}, {0, 1}, 2},
+      {"EverywhereTakesTheCurrentDirectorys", {0, 1, 2, 3}, {}, 0},
+      {"BesideTheProgram", {1, 2, 3}, {}, 1},
+      {"TheProgramsPrefixBeforeTheConfiguredOne", {2, 3}, {}, 2},
+      {"ConfiguredOnly", {3}, {}, 3},
+      {"AFolderOfThatNameIsNoFile", {3}, {0, 1, 2}, 3},
       {"Nowhere", {}, {0}, std::nullopt},
   };
   for (const LookupCase& c : cases) {
@@ -78,12 +79,17 @@ TEST_F(HelpLookupTest, LooksHereThenBesideTheProgramThenInTheDataDirectory) {
   }
 }
 
-TEST_F(HelpLookupTest, RealPlacesAreTheCurrentDirectoryTheProgramsAndTheDataDirectory) {
+TEST_F(HelpLookupTest, RealPlacesAreTheCurrentDirectoryTheProgramsAndTheDataDirectories) {
   const QStringList places = vcl::HelpDirectories();
-  ASSERT_EQ(places.size(), 3);
+  ASSERT_EQ(places.size(), 4);
   EXPECT_EQ(places[0], QDir::currentPath());
-  EXPECT_EQ(places[1], QCoreApplication::applicationDirPath());
-  EXPECT_TRUE(places[2].endsWith(QStringLiteral("/velsora"))) << places[2].toStdString();
+  const QString program = QCoreApplication::applicationDirPath();
+  EXPECT_EQ(places[1], program);
+  // bin/velsora finds share/velsora of its own prefix.
+  QDir prefix(program);
+  ASSERT_TRUE(prefix.cdUp());
+  EXPECT_EQ(places[2], prefix.filePath(QStringLiteral("share/velsora")));
+  EXPECT_TRUE(places[3].endsWith(QStringLiteral("/velsora"))) << places[3].toStdString();
 }
 
 TEST_F(HelpLookupTest, HtmlAndPlainTextAreToldApart) {
