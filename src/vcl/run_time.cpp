@@ -17,8 +17,15 @@ void PreferX11() {
   }
 }
 
+// Qt's shared-memory painting waits for the X server after every paint: a wake-up a
+// paint, for nothing on a window this small. The user's own choice wins.
+void PaintWithoutSharedMemory() {
+  setenv("QT_XCB_NO_MITSHM", "1", 0);
+}
+
 std::unique_ptr<QApplication> StartQt(int& argc, char** argv) {
   PreferX11();
+  PaintWithoutSharedMemory();
   return std::make_unique<QApplication>(argc, argv);
 }
 
