@@ -44,6 +44,7 @@ void StopRun(TMainForm& form, TObject* Sender) {
   form.ShowDigits(Sender);
   // After the last update, which may have set it again.
   form.btReset->Tag = 0;  // AlarmFired
+  form.SetAttention(false);
   form.btHold->SetDown(false);
   Application->SetTitle(kTitle);
 }

@@ -7,9 +7,11 @@
 
 namespace {
 
-// Signalling besides the flash text: AlarmFired, and the tone when sound is on.
+// Signalling besides the flash text: AlarmFired, the desktop asked for attention, and
+// the tone when sound is on.
 void Signal(TMainForm& form) {
-  form.btReset->Tag = 1;  // AlarmFired
+  form.btReset->Tag = 1;    // AlarmFired
+  form.SetAttention(true);  // the taskbar entry flashes until Stop
   if (form.mnSound->Checked()) {
     SpeakerBeat();
   }

@@ -31,6 +31,13 @@ void FormWindow::closeEvent(QCloseEvent* event) {
   form_.WindowClosed();
 }
 
+void FormWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::ActivationChange) {
+    form_.UpdateAttention();
+  }
+  QWidget::changeEvent(event);
+}
+
 // The bar sees the event after this filter; the layout waits until it has measured.
 bool FormWindow::eventFilter(QObject*, QEvent* event) {
   const QEvent::Type type = event->type();

@@ -1,7 +1,8 @@
 #pragma once
 // Inside the layer only: the top-level widget of a form. It holds the menu bar's rows
-// and the client area beneath them, and tells the form when it is resized or closed
-// and when the bar's items change. The form decides what to do about each.
+// and the client area beneath them, and tells the form when it is resized, closed,
+// activated or left, and when the bar's items change. The form decides what to do
+// about each.
 
 #include <QWidget>
 
@@ -24,6 +25,7 @@ class FormWindow : public QWidget {
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QScreen>
 
+#include "vcl/attention.h"
 #include "vcl/bitmap_data.h"
 #include "vcl/form_window.h"
 #include "vcl/placement.h"
@@ -121,6 +122,22 @@ void TForm::Show() {
 
 void TForm::Close() {
   Handle()->close();
+}
+
+void TForm::SetAttention(bool attention) {
+  if (attention == attention_) {
+    return;
+  }
+  attention_ = attention;
+  UpdateAttention();
+}
+
+void TForm::UpdateAttention() {
+  const bool urgent = attention_ && !Handle()->isActiveWindow();
+  if (urgent != urgent_) {
+    urgent_ = urgent;
+    WriteAttention(*Handle(), urgent);
+  }
 }
 
 void TForm::VisibleChanged() {

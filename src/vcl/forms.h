@@ -36,6 +36,10 @@ class TForm : public TWinControl {
   void SetOuterSize(int width, int height);
   void Show();
   void Close();
+  // While on, the window asks the desktop for the user's attention whenever it is not
+  // the active window (its taskbar entry flashes); activating it ends the flashing.
+  bool Attention() const { return attention_; }
+  void SetAttention(bool attention);
 
   TNotifyEvent OnCreate;
 
@@ -48,6 +52,8 @@ class TForm : public TWinControl {
   // shrinks the window so that the client area keeps its height.
   void LayOutWindow(bool keepClient);
   void WindowClosed();
+  // Puts the desktop's request in line with the attention asked for and the activation.
+  void UpdateAttention();
   void PlaceOnScreen();
   void WatchMenuRows(bool watch);
   std::string caption_;
@@ -58,6 +64,8 @@ class TForm : public TWinControl {
   bool placed_ = false;
   unsigned borderIcons_ = 0;
   bool layingOut_ = false;
+  bool attention_ = false;
+  bool urgent_ = false;  // as last written to the desktop
 };
 
 class TApplication : public TComponent {

@@ -1,28 +1,14 @@
 #include "vcl/icon_name.h"
 
-#include <xcb/xcb.h>
-
-#include <QtGui/qguiapplication_platform.h>
-#include <QGuiApplication>
 #include <QWidget>
 #include <algorithm>
-#include <cstdlib>
-#include <cstring>
 #include <string_view>
 
 #include "vcl/qt_look.h"
+#include "vcl/x11.h"
 
 namespace vcl {
 namespace {
-
-xcb_atom_t InternAtom(xcb_connection_t* connection, const char* name) {
-  const xcb_intern_atom_cookie_t cookie =
-      xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
-  xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-  const xcb_atom_t atom = reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-  std::free(reply);
-  return atom;
-}
 
 void SetText(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property,
              xcb_atom_t type, std::string_view text) {
@@ -38,20 +24,15 @@ bool IsAscii(std::string_view text) {
 }  // namespace
 
 void WriteIconName(QWidget& window, const std::string& name) {
-  // The offscreen platform may answer for X11 too, without a connection.
-  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (x11 == nullptr || x11->connection() == nullptr) {
-    return;
-  }
+  xcb_connection_t* connection = X11Connection();
   // A window not made yet gets its icon name when it is shown.
-  if (!window.testAttribute(Qt::WA_WState_Created)) {
+  const xcb_window_t id = connection != nullptr ? X11Window(window) : 0;
+  if (id == 0) {
     return;
   }
-  xcb_connection_t* connection = x11->connection();
   // One connection for the program's life: the atoms are looked up once.
   static const xcb_atom_t netIconName = InternAtom(connection, "_NET_WM_ICON_NAME");
   static const xcb_atom_t utf8String = InternAtom(connection, "UTF8_STRING");
-  const auto id = static_cast<xcb_window_t>(window.winId());
   const auto write = [&](std::string_view latin1, std::string_view utf8) {
     SetText(connection, id, XCB_ATOM_WM_ICON_NAME, XCB_ATOM_STRING, latin1);
     if (netIconName != XCB_ATOM_NONE && utf8String != XCB_ATOM_NONE) {
