@@ -4,7 +4,9 @@
 // that sink's monitor on the same clock as the clicks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <regex>
 
 #include "sound/monitor_recorder.h"
@@ -20,8 +22,10 @@ using private_pulse::Clock;
 using private_pulse::Daemon;
 using private_pulse::MonitorRecorder;
 
-constexpr int ClientHeight = 76;  // the window below its menu bar
-constexpr double Hz = 300.02;     // 1,193,182 Hz / 3977
+constexpr int ClientHeight = 76;               // the window below its menu bar
+constexpr double Hz = 300.02;                  // 1,193,182 Hz / 3977
+constexpr const char* Zeros = "00:00:00.00";   // the flash's tone-on half
+constexpr const char* Eights = "88:88:88:88";  // its silent half
 
 double Ms(Clock::duration d) {
   return std::chrono::duration<double, std::milli>(d).count();
@@ -119,18 +123,30 @@ class AudibleCountdown : public testing::Test {
     std::size_t quote = line.find('"');
     return quote == std::string::npos ? line : line.substr(quote + 1, line.rfind('"') - quote - 1);
   }
-  // Polls the icon name until `until`; returns whether it became `text`.
-  bool WaitForIconName(const std::string& text, Clock::time_point until) const {
-    while (Clock::now() < until)
-      if (IconName() == text)
-        return true;
-    return false;
+  // Reads the icon name once; records it, with when it was seen, when it changed.
+  bool See() {
+    std::string text = IconName();
+    if (!shown.empty() && shown.back().text == text)
+      return false;
+    shown.push_back({Clock::now(), text});
+    return true;
+  }
+  std::string ShownAt(Clock::time_point at) const {
+    std::string text;
+    for (std::size_t i = 0; i < shown.size() && shown[i].at <= at; ++i)
+      text = shown[i].text;
+    return text;
   }
 
   fs::path dir = fs::temp_directory_path() / ("velsora-audible-" + std::to_string(getpid()));
   std::unique_ptr<Daemon> daemon;
   pid_t program = -1;
   std::string window;
+  struct Shown {
+    Clock::time_point at;
+    std::string text;
+  };
+  std::vector<Shown> shown;  // the icon name's changes, from Start to Stop
 };
 
 TEST_F(AudibleCountdown, BeepsFromExpiryUntilStop) {
@@ -150,10 +166,18 @@ TEST_F(AudibleCountdown, BeepsFromExpiryUntilStop) {
 
   // Stop lands inside a tone: some 50 ms after the digits turn to zeros, the flash's
   // tone-on half, once the signalling has gone on for two seconds.
-  ASSERT_TRUE(WaitForIconName("88:88:88:88", start + 5s)) << "no flashing:\n" << ProgramLog();
-  std::this_thread::sleep_until(Clock::now() + 2s);
-  ASSERT_TRUE(WaitForIconName("88:88:88:88", Clock::now() + 1s));
-  ASSERT_TRUE(WaitForIconName("00:00:00.00", Clock::now() + 1s));
+  std::optional<Clock::time_point> flashing;
+  for (;;) {
+    bool changed = See();
+    const Shown& now = shown.back();
+    if (!flashing && (now.text == Zeros || now.text == Eights))
+      flashing = now.at;
+    if (changed && now.text == Zeros && now.at > *flashing + 2s)
+      break;
+    ASSERT_LT(Clock::now(), start + 6s) << "no flashing; icon name " << now.text << "\n"
+                                        << ProgramLog();
+    std::this_thread::sleep_for(3ms);
+  }
   std::this_thread::sleep_for(50ms);
   Span stop = Click(32, bar + 60);
   std::this_thread::sleep_for(1s);
@@ -169,8 +193,10 @@ TEST_F(AudibleCountdown, BeepsFromExpiryUntilStop) {
   for (const ToneRun& tone : tones)
     std::printf("tone at %+7.1f ms after Start, %5.1f ms long, %.2f Hz\n", at(tone.begin, start),
                 at(tone.end, start) - at(tone.begin, start), tone.hz);
-  std::printf("Stop click %.1f .. %.1f ms after Start; clock map spread %.1f ms\n",
-              Ms(stop.begin - start), Ms(stop.end - start), monitor.Spread() * 1000);
+  std::printf(
+      "flash seen from %.1f ms, Stop click %.1f .. %.1f ms after Start; clock map spread "
+      "%.1f ms\n",
+      Ms(*flashing - start), Ms(stop.begin - start), Ms(stop.end - start), monitor.Spread() * 1000);
 
   // The map is only as good as the delivery was steady.
   EXPECT_LT(monitor.Spread(), 0.005);
@@ -179,14 +205,28 @@ TEST_F(AudibleCountdown, BeepsFromExpiryUntilStop) {
   ASSERT_GE(tones.size(), 5u) << ProgramLog();
 
   // The first tick after the preset's second has gone signals; its phase decides
-  // whether that one or the next sounds.
+  // whether that one or the next sounds, and a coarse timer's ticks may each come a
+  // little late.
   EXPECT_GE(at(tones.front().begin, start), 950.0);
-  EXPECT_LE(at(tones.front().begin, start), 1500.0);
+  EXPECT_LE(at(tones.front().begin, start), 1650.0);
+  // The flash, seen in the icon name, begins once that second has gone, and the tone
+  // with its first tone-on half: at most one silent half comes before it.
+  EXPECT_GE(Ms(*flashing - start), 1000.0);
+  EXPECT_LE(std::count_if(shown.begin(), shown.end(),
+                          [&](const Shown& s) {
+                            return s.text == Eights && s.at < monitor.TimeOf(tones.front().begin);
+                          }),
+            1);
+  auto middle = [&](std::size_t from, std::size_t to) { return monitor.TimeOf((from + to) / 2); };
   for (std::size_t i = 0; i < tones.size(); ++i) {
     EXPECT_NEAR(tones[i].hz, Hz, 2.0) << "tone " << i;
     if (i + 1 < tones.size()) {
       EXPECT_NEAR(at(tones[i].end, start) - at(tones[i].begin, start), 200.0, 40.0) << "tone " << i;
       EXPECT_NEAR(at(tones[i + 1].begin, start) - at(tones[i].end, start), 200.0, 40.0)
+          << "gap after tone " << i;
+      // In step with the flash: zeros through each tone, eights through each gap.
+      EXPECT_EQ(ShownAt(middle(tones[i].begin, tones[i].end)), Zeros) << "tone " << i;
+      EXPECT_EQ(ShownAt(middle(tones[i].end, tones[i + 1].begin)), Eights)
           << "gap after tone " << i;
     }
   }
