@@ -37,18 +37,8 @@ a_help_message() { [ -n "$(help_messages)" ]; }
 # run_case NAME WANT: F1 in a directory made by the function NAME; WANT is "message"
 # or "window".
 run_case() {
-  local name=$1 want=$2 dir program=$lone_binary prefix before box
-  dir=$(mktemp -d)
-  chmod 755 "$dir"
-  (cd "$dir" && "$name")
-  if [ "$name" = unreadable ]; then
-    if ! prefix=$(unprivileged_prefix); then
-      echo "skipped $name: running as root and no unprivileged user to run as"
-      return
-    fi
-    [ -z "$prefix" ] || program=$(wrapped_program $prefix "$lone_binary")
-  fi
-  start_past_boxes "$program" "$dir"
+  local name=$1 want=$2 before box
+  start_case "$name" "$lone_binary" || return 0
   start_counting
   keys F1
   if [ "$want" = window ]; then

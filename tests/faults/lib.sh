@@ -130,3 +130,22 @@ flashes() {
   wait_until "00:00:00.00 of the flash" shows_zeros
   wait_until "88:88:88:88 again" shows_eights
 }
+
+# start_case NAME BINARY: builds the case with the function NAME in a fresh directory
+# and starts BINARY there past its start-up boxes; the "unreadable" case runs as an
+# unprivileged user, since permissions do not bind root. Returns 1, saying why, when
+# that case cannot be set up.
+start_case() {
+  local name=$1 program=$2 dir prefix
+  dir=$(mktemp -d)
+  chmod 755 "$dir"
+  (cd "$dir" && "$name")
+  if [ "$name" = unreadable ]; then
+    if ! prefix=$(unprivileged_prefix); then
+      echo "skipped $name: running as root and no unprivileged user to run as"
+      return 1
+    fi
+    [ -z "$prefix" ] || program=$(wrapped_program $prefix "$program")
+  fi
+  start_past_boxes "$program" "$dir"
+}

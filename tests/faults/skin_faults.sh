@@ -34,18 +34,8 @@ huge_both() { cp "$fixtures/huge_dimensions.bmp" 5.BMP; }
 # run_case NAME BOXES: builds the file with the function NAME in a fresh directory and
 # starts the program there.
 run_case() {
-  local name=$1 boxes=$2 dir program=$binary prefix
-  dir=$(mktemp -d)
-  chmod 755 "$dir"
-  (cd "$dir" && "$name")
-  if [ "$name" = unreadable ]; then
-    if ! prefix=$(unprivileged_prefix); then
-      echo "skipped $name: running as root and no unprivileged user to run as"
-      return
-    fi
-    [ -z "$prefix" ] || program=$(wrapped_program $prefix "$binary")
-  fi
-  start_past_boxes "$program" "$dir"
+  local name=$1 boxes=$2
+  start_case "$name" "$binary" || return 0
   [ "$BOXES" = "$boxes" ] || fail "$name: $BOXES error boxes at start-up, expected $boxes"
   [ -z "$(error_boxes)" ] || fail "$name: an error box is still up"
   showing_the_title || fail "$name: icon name $(icon_name)"
