@@ -21,15 +21,12 @@ using namespace std::chrono_literals;
 using private_pulse::Clock;
 using private_pulse::Daemon;
 using private_pulse::MonitorRecorder;
+using private_pulse::Ms;
 
 constexpr int ClientHeight = 76;               // the window below its menu bar
 constexpr double Hz = 300.02;                  // 1,193,182 Hz / 3977
 constexpr const char* Zeros = "00:00:00.00";   // the flash's tone-on half
 constexpr const char* Eights = "88:88:88:88";  // its silent half
-
-double Ms(Clock::duration d) {
-  return std::chrono::duration<double, std::milli>(d).count();
-}
 
 // The program sends its tone to a writable PC-speaker input device when there is one,
 // and then never reaches ALSA.

@@ -8,11 +8,10 @@ trap stop_velsora EXIT
 
 start_velsora "$1"
 bar=$(menu_bar_height)
-start_button() { click 32 $((bar + 60)); }
 
 click 136 $((bar + 20)) # s0: 0 -> 1, a preset of 00:00:01.00
 click 160 $((bar / 2))  # the preset item, last on the menu bar, stores it
-start_button
+click_start "$bar"
 
 # "00:00:0S.CC" in hundredths, or nothing when the name is not a count.
 hundredths() { sed -n 's/^"00:00:0\([01]\)\.\([0-9][0-9]\)"$/\1\2/p' <<<"$1" | sed 's/^0*//;s/^$/0/'; }
@@ -38,6 +37,6 @@ icon_name_is() { [ "$(icon_name)" = "\"$1\"" ]; }
 wait_until "flash to zeros" icon_name_is 00:00:00.00
 wait_until "flash back to eights" icon_name_is 88:88:88:88
 
-start_button
+click_start "$bar"
 wait_until "title back after Stop" icon_name_is "Velsora 1.0"
 echo "countdown end-to-end: passed"

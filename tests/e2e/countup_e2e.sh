@@ -7,7 +7,6 @@ trap stop_velsora EXIT
 
 start_velsora "$1"
 bar=$(menu_bar_height)
-start_button() { click 32 $((bar + 60)); }
 # digit X: a fingerprint of the 20 x 43 digit picture at client x X.
 digit() { import -window "$WID" -crop "20x43+$1+$bar" -depth 8 rgb:- | md5sum; }
 icon_name_is() { [ "$(icon_name)" = "\"$1\"" ]; }
@@ -21,7 +20,7 @@ click 136 $((bar + 20)) 3 # and back to 0 with the right button: no preset is st
 s0_zero() { [ "$(digit 126)" = "$zero" ]; }
 wait_until "s0 back to 0" s0_zero
 
-start_button
+click_start "$bar"
 # "00:00:SS.CC" in hundredths, or nothing when the name is not a count below a minute.
 hundredths() { sed -n 's/^"00:00:\([0-5][0-9]\)\.\([0-9][0-9]\)"$/\1\2/p' <<<"$1" | sed 's/^0*//;s/^$/0/'; }
 last=-1
@@ -35,7 +34,7 @@ while :; do
   [ $SECONDS -lt $deadline ] || fail "no second counted within 10 s"
 done
 ((last < 150)) || fail "polled too late: $last"
-start_button
+click_start "$bar"
 wait_until "title back after Stop" icon_name_is "Velsora 1.0"
 
 [ "$(digit 126)" = "$one" ] || fail "s0 does not show 1 after Stop"

@@ -55,6 +55,10 @@ click() {
   xdotool mousemove --window "$WID" "$1" "$2" click "${3:-1}"
 }
 
+# click_start BAR: a real click on Start (Stop during a run): client 5, 48, 55 x 24,
+# below a menu bar of BAR rows.
+click_start() { click 32 $(($1 + 60)); }
+
 # keys KEY...: real key presses to the window, focused first.
 keys() {
   xdotool windowfocus --sync "$WID"

@@ -90,7 +90,7 @@ start_past_boxes() {
 
 # client_click X Y: a click at X, Y of the client area (below the menu bar).
 client_click() { click "$1" $((MENU_BAR + $2)); }
-press_start() { client_click 32 60; } # btStart: 5, 48, 55 x 24
+press_start() { click_start "$MENU_BAR"; }
 press_reset() { client_click 162 60; } # btReset: 135, 48, 55 x 24
 
 # The icon name as a bare text.

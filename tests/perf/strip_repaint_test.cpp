@@ -8,9 +8,8 @@
 #include <array>
 #include <ostream>
 
-#include "measure/stepping_clock.h"
 #include "measure/tick_run.h"
-#include "support/main_form_fixture.h"
+#include "running_form_fixture.h"
 
 // Regions in failure messages, as their rectangles.
 void PrintTo(const QRegion& region, std::ostream* out) {
@@ -22,8 +21,6 @@ void PrintTo(const QRegion& region, std::ostream* out) {
 }
 
 namespace {
-
-using measure::RunMode;
 
 // Gathers the regions of the paint events of the widget it watches.
 class PaintRecorder : public QObject {
@@ -39,7 +36,7 @@ class PaintRecorder : public QObject {
   }
 };
 
-class StripRepaintTest : public MainFormTest, public testing::WithParamInterface<RunMode> {
+class StripRepaintTest : public RunningFormTest {
  protected:
   std::array<TImage*, 8> Digits() const {
     return {form->h1, form->h0, form->m1, form->m0, form->s1, form->s0, form->l1, form->l0};
@@ -65,13 +62,6 @@ class StripRepaintTest : public MainFormTest, public testing::WithParamInterface
 };
 
 TEST_P(StripRepaintTest, EachTickRepaintsOnlyTheChangedDigits) {
-  measure::SteppingClock clock(1'000'000);
-  measure::SilentSpeaker speaker;
-  form->Show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(form->Handle()));
-  measure::StartRun(*form, GetParam());
-  QCoreApplication::processEvents();
-
   PaintRecorder recorder;
   form->pnDisplay->Handle()->installEventFilter(&recorder);
   int ticksWithChanges = 0;
@@ -89,9 +79,6 @@ TEST_P(StripRepaintTest, EachTickRepaintsOnlyTheChangedDigits) {
   EXPECT_GT(ticksWithChanges, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(RunModes, StripRepaintTest,
-                         testing::Values(RunMode::kCountUp, RunMode::kCountdown,
-                                         RunMode::kExpiredCountdown, RunMode::kClock),
-                         [](const auto& info) { return measure::NameOf(info.param); });
+INSTANTIATE_TEST_SUITE_P(RunModes, StripRepaintTest, EveryRunMode(), RunModeName);
 
 }  // namespace

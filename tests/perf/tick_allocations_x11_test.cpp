@@ -14,13 +14,10 @@
 #include <cstdlib>
 
 #include "measure/allocation_counter.h"
-#include "measure/stepping_clock.h"
 #include "measure/tick_run.h"
-#include "support/main_form_fixture.h"
+#include "running_form_fixture.h"
 
 namespace {
-
-using measure::RunMode;
 
 // Qt listens for property changes on its windows, so the X server echoes every icon-name
 // write back as an event. With ticks back to back, as only here, libxcb finds the echo of
@@ -54,16 +51,9 @@ class PropertyEchoOff {
   std::uint32_t mask_ = 0;
 };
 
-class TickAllocationsTest : public MainFormTest, public testing::WithParamInterface<RunMode> {};
+class TickAllocationsTest : public RunningFormTest {};
 
 TEST_P(TickAllocationsTest, AThousandTicksAllocateNothing) {
-  measure::SteppingClock clock(1'000'000);
-  measure::SilentSpeaker speaker;
-  form->Show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(form->Handle()));
-  measure::StartRun(*form, GetParam());
-  QCoreApplication::processEvents();
-
   const PropertyEchoOff noEcho(*form->Handle());
   const measure::StripUpdatesOff noRepaints(*form);
   const measure::AllocationCount allocations;
@@ -74,9 +64,6 @@ TEST_P(TickAllocationsTest, AThousandTicksAllocateNothing) {
   EXPECT_TRUE(measure::StillIn(*form, GetParam()));
 }
 
-INSTANTIATE_TEST_SUITE_P(RunModes, TickAllocationsTest,
-                         testing::Values(RunMode::kCountUp, RunMode::kCountdown,
-                                         RunMode::kExpiredCountdown, RunMode::kClock),
-                         [](const auto& info) { return measure::NameOf(info.param); });
+INSTANTIATE_TEST_SUITE_P(RunModes, TickAllocationsTest, EveryRunMode(), RunModeName);
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "alsa_hardware.h"
 #include "app/Unit1.h"
 #include "sound/alsa_tone_output.h"
 #include "sound/speaker_hardware.h"
@@ -66,12 +67,7 @@ class AlsaFileOutput : public MainFormTest {
   void SetUp() override {
     MainFormTest::SetUp();
     fs::remove(OutFile());
-    hardware = std::make_unique<sound::SpeakerHardware>([] {
-      std::string error;
-      auto output = sound::AlsaToneOutput::Open(error);
-      EXPECT_NE(output, nullptr) << error;
-      return output;
-    });
+    hardware = AlsaSpeakerHardware();
     use = std::make_unique<sound::ScopedPortSpace>(*hardware);
   }
   void TearDown() override {

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <fstream>
 
+#include "alsa_hardware.h"
 #include "app/Unit1.h"
 #include "monitor_recorder.h"
 #include "private_pulse.h"
@@ -23,10 +24,8 @@ using namespace std::chrono_literals;
 using private_pulse::Clock;
 using private_pulse::Daemon;
 using private_pulse::MonitorRecorder;
+using private_pulse::Ms;
 
-double Ms(Clock::duration d) {
-  return std::chrono::duration<double, std::milli>(d).count();
-}
 double Median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
   return v[v.size() / 2];
@@ -67,12 +66,7 @@ class AlsaPulse : public MainFormTest {
   }
 
   void StartHardware() {
-    hardware = std::make_unique<sound::SpeakerHardware>([] {
-      std::string error;
-      auto output = sound::AlsaToneOutput::Open(error);
-      EXPECT_NE(output, nullptr) << error;
-      return output;
-    });
+    hardware = AlsaSpeakerHardware();
     use = std::make_unique<sound::ScopedPortSpace>(*hardware);
   }
   // The port writes of one tick; returns when they began.

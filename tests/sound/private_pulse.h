@@ -28,6 +28,11 @@ namespace private_pulse {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
+// A duration on the shared clock in milliseconds, as the timing checks state them.
+inline double Ms(Clock::duration d) {
+  return std::chrono::duration<double, std::milli>(d).count();
+}
+
 // Starts argv with the given environment added, stdout to outFd (or inherited), and
 // stderr to errPath; returns the pid, or -1.
 inline pid_t Spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env,
