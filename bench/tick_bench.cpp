@@ -2,13 +2,15 @@
 // with its digits in each run mode, the fake tick moving 200 ms a call, and ShowDigits
 // alone for a change of two and of eight digits. Events are not processed inside the
 // timed loops, so the paints the ticks cause are not timed here; BM_TickAndPaint adds
-// them. Two counts of heap allocations per call: "allocs" over 1,000 further calls with
-// Qt's repaint manager left out (the tick path's own), "with_repaint_allocs" over the
-// timed loop.
+// them, and BM_TickAfterPaint times each tick alone after the paint of the one before,
+// as the program runs them: with the caches cold. Two counts of heap allocations per
+// call: "allocs" over 1,000 further calls with Qt's repaint manager left out (the tick
+// path's own), "with_repaint_allocs" over the timed loop.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <array>
+#include <chrono>
 
 #include "measure/allocation_counter.h"
 #include "measure/stepping_clock.h"
@@ -95,6 +97,35 @@ void BM_ShowDigits(benchmark::State& state, std::array<const char*, 2> texts) {
 }
 BENCHMARK_CAPTURE(BM_ShowDigits, two_digits_change, {"12:34:56.78", "12:34:56.90"});
 BENCHMARK_CAPTURE(BM_ShowDigits, eight_digits_change, {"12:34:56.78", "01:23:45.67"});
+
+// Each tick timed alone on a window that has painted the one before, the paint untimed;
+// the allocations counted are those of the ticks, Qt's marking of the dirty area
+// included.
+void BM_TickAfterPaint(benchmark::State& state, RunMode mode) {
+  measure::SteppingClock clock(1'000'000);
+  BenchWindow window;
+  measure::StartRun(window.form, mode);
+  QCoreApplication::processEvents();
+  std::uint64_t allocations = 0;
+  for (auto _ : state) {
+    const std::uint64_t before = measure::AllocationsOfThisThread();
+    const auto start = std::chrono::steady_clock::now();
+    measure::Tick(window.form);
+    const auto end = std::chrono::steady_clock::now();
+    allocations += measure::AllocationsOfThisThread() - before;
+    state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    QCoreApplication::processEvents();
+  }
+  state.counters["with_repaint_allocs/call"] =
+      benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+  if (!measure::StillIn(window.form, mode)) {
+    state.SkipWithError("the run left its mode during the measurement");
+  }
+}
+BENCHMARK_CAPTURE(BM_TickAfterPaint, count_up, RunMode::kCountUp)->UseManualTime();
+BENCHMARK_CAPTURE(BM_TickAfterPaint, expired_countdown, RunMode::kExpiredCountdown)
+    ->UseManualTime();
+BENCHMARK_CAPTURE(BM_TickAfterPaint, clock, RunMode::kClock)->UseManualTime();
 
 // A count-up tick followed by the paint it causes, as the event loop runs them; its
 // allocations are all of them, Qt's repaint and paint included.

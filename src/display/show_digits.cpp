@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/Unit1.h"
+#include "vcl/paint_batch.h"
 
 namespace {
 
@@ -32,6 +33,8 @@ void TMainForm::ShowDigits(TObject* /*Sender*/) {
     values[i] = DigitAt(DisplayText, kDigitPositions[i]);
   }
   const std::array<TImage*, 8> digits = {h1, h0, m1, m0, s1, s0, l1, l0};
+  // The changed digits go to the screen as one area.
+  const vcl::TPaintBatch batch(*pnDisplay);
   for (std::size_t i = 0; i < digits.size(); ++i) {
     // The Tag follows the picture, so a picture that fails to change is tried again
     // at the next call.

@@ -9,6 +9,19 @@ constexpr std::uint32_t kMillisecondsPerMinute = 60'000;
 constexpr std::uint32_t kMillisecondsPerSecond = 1'000;
 constexpr std::uint32_t kMillisecondsPerHundredth = 10;
 
+// The value in at least two digits, as "%2.2d" writes it; count values stay below 10,000.
+char* WriteField(char* out, std::uint32_t value) {
+  if (value >= 1000) {
+    *out++ = static_cast<char>('0' + value / 1000);
+  }
+  if (value >= 100) {
+    *out++ = static_cast<char>('0' + value / 100 % 10);
+  }
+  *out++ = static_cast<char>('0' + value / 10 % 10);
+  *out++ = static_cast<char>('0' + value % 10);
+  return out;
+}
+
 std::int32_t Field(const vcl::ShortString& text, int position) {
   return vcl::IntegerOrZero(text.Copy(position, 2).View());
 }
@@ -31,12 +44,17 @@ std::int32_t AddWrapping(std::int32_t tick, std::int32_t milliseconds) {
 }
 
 vcl::ShortString CountText(std::uint32_t milliseconds) {
-  // Every field is below 1,200, so the conversions to int keep the values.
-  const auto hours = static_cast<int>(milliseconds / kMillisecondsPerHour);
-  const auto minutes = static_cast<int>(milliseconds / kMillisecondsPerMinute % 60);
-  const auto seconds = static_cast<int>(milliseconds / kMillisecondsPerSecond % 60);
-  const auto hundredths = static_cast<int>(milliseconds / kMillisecondsPerHundredth % 100);
-  return vcl::Format("%2.2d:%2.2d:%2.2d.%2.2d", hours, minutes, seconds, hundredths);
+  // Written by hand: formatting through printf was half the cost of a tick. The hours
+  // stay below 1,200.
+  char text[16];
+  char* end = WriteField(text, milliseconds / kMillisecondsPerHour);
+  *end++ = ':';
+  end = WriteField(end, milliseconds / kMillisecondsPerMinute % 60);
+  *end++ = ':';
+  end = WriteField(end, milliseconds / kMillisecondsPerSecond % 60);
+  *end++ = '.';
+  end = WriteField(end, milliseconds / kMillisecondsPerHundredth % 100);
+  return std::string_view(text, static_cast<std::size_t>(end - text));
 }
 
 std::int32_t PresetMilliseconds(const vcl::ShortString& preset) {

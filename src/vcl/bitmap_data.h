@@ -3,6 +3,8 @@
 // stretched pictures use.
 
 #include <QImage>
+#include <array>
+#include <cstddef>
 
 namespace vcl {
 
@@ -12,9 +14,21 @@ class BitmapData {
  public:
   explicit BitmapData(QImage image) : image_(std::move(image)) {}
   const QImage& Image() const { return image_; }
+  // The pixels stretched to a size, made at the first request for it and kept with
+  // them: a picture shown in several stretched images (a digit) is scaled once per
+  // box, not at every paint after a change of picture. Valid until the next call.
+  const QImage& ScaledTo(int width, int height) const;
 
  private:
+  struct Scaled {
+    int width = 0;
+    int height = 0;
+    QImage image;
+  };
   QImage image_;
+  // A few boxes; a further size replaces the one asked for longest ago.
+  mutable std::array<Scaled, 3> scaled_;
+  mutable std::size_t nextScaled_ = 0;
 };
 
 // Scales by keeping and dropping whole rows and columns, with no blending: destination

@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "vcl/paint_batch.h"
+
 namespace vcl {
 
 TControl::TControl(TComponent* AOwner) : TComponent(AOwner) {}
@@ -95,10 +97,15 @@ void TControl::Invalidate() {
 }
 
 void TControl::InvalidateOnParent() const {
-  if (parent_ != nullptr && !windowed_) {
-    parent_->ClientHandle()->update(bounds_.Left, bounds_.Top, bounds_.Width, bounds_.Height);
-    parent_->GraphicsChanged();
+  if (parent_ == nullptr || windowed_) {
+    return;
   }
+  if (parent_->paintBatch_ != nullptr) {
+    parent_->paintBatch_->Add(bounds_);
+    return;
+  }
+  parent_->ClientHandle()->update(bounds_.Left, bounds_.Top, bounds_.Width, bounds_.Height);
+  parent_->GraphicsChanged();
 }
 
 void TWinControl::AlignControls() {

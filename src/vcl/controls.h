@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,6 +30,7 @@ struct TRect {
 };
 
 class TWinControl;
+class TPaintBatch;
 
 class TControl : public TComponent {
  public:
@@ -149,6 +149,7 @@ class TWinControl : public TControl {
 
  private:
   friend class TControl;
+  friend class TPaintBatch;
   void InsertControl(TControl* control);
   void RemoveControl(TControl* control);
   // Takes the control into the packing, or out of it, by its alignment; then re-packs.
@@ -171,6 +172,7 @@ class TWinControl : public TControl {
   std::string accessibleName_;
   std::string accessibleValue_;  // as last reported
   bool accessibleReportQueued_ = false;
+  TPaintBatch* paintBatch_ = nullptr;  // gathering the children's invalidated areas
 };
 
 class TPanel : public TWinControl {
@@ -262,9 +264,7 @@ class TImage : public TGraphicControl {
 
  private:
   void PictureChanged();
-  const BitmapData* StretchedImage();
   TPicture picture_;
-  std::shared_ptr<const BitmapData> stretched_;  // the picture scaled to the box, once
   bool autoSize_ = false;
   bool stretch_ = false;
 };

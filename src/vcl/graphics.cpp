@@ -122,6 +122,18 @@ void TPicture::Changed() {
   }
 }
 
+const QImage& BitmapData::ScaledTo(int width, int height) const {
+  for (const Scaled& scaled : scaled_) {
+    if (scaled.width == width && scaled.height == height && !scaled.image.isNull()) {
+      return scaled.image;
+    }
+  }
+  Scaled& made = scaled_[nextScaled_];
+  nextScaled_ = (nextScaled_ + 1) % scaled_.size();
+  made = {width, height, StretchNearest(image_, width, height)};
+  return made.image;
+}
+
 QImage StretchNearest(const QImage& source, int width, int height) {
   if (width <= 0 || height <= 0 || source.isNull()) {
     return {};

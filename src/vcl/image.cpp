@@ -41,23 +41,12 @@ void TImage::SetStretch(bool stretch) {
 }
 
 void TImage::PictureChanged() {
-  stretched_.reset();
   // A picture with no pixels leaves the size alone; a left-aligned image then gets the
   // parent's height back from the packing.
   if (autoSize_ && !picture_.Empty() && !KeepsPackedPlace(*this)) {
     SetBounds(Left(), Top(), picture_.Width(), picture_.Height());
   }
   Invalidate();
-}
-
-// Scaled once per picture and box size, so that painting never scales.
-const BitmapData* TImage::StretchedImage() {
-  const QSize box(Width(), Height());
-  if (stretched_ == nullptr || stretched_->Image().size() != box) {
-    stretched_ = std::make_shared<const BitmapData>(
-        StretchNearest(picture_.Data()->Image(), box.width(), box.height()));
-  }
-  return stretched_.get();
 }
 
 void TImage::Paint(QPainter& painter) {
@@ -67,7 +56,7 @@ void TImage::Paint(QPainter& painter) {
   }
   const QImage& image = data->Image();
   if (stretch_ && image.size() != QSize(Width(), Height())) {
-    painter.drawImage(Left(), Top(), StretchedImage()->Image());
+    painter.drawImage(Left(), Top(), data->ScaledTo(Width(), Height()));
   } else {
     painter.drawImage(QPoint(Left(), Top()), image, QRect(0, 0, Width(), Height()));
   }

@@ -9,8 +9,16 @@
 namespace vcl {
 
 xcb_connection_t* X11Connection() {
-  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  return x11 != nullptr ? x11->connection() : nullptr;
+  // Asked once per application object: Qt's lookup of the interface casts its way
+  // through the platform's interfaces, and the icon name is written at every tick.
+  static const QGuiApplication* askedOf = nullptr;
+  static xcb_connection_t* connection = nullptr;
+  if (askedOf != qGuiApp) {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    connection = x11 != nullptr ? x11->connection() : nullptr;
+    askedOf = qGuiApp;
+  }
+  return connection;
 }
 
 xcb_atom_t InternAtom(xcb_connection_t* connection, const char* name) {

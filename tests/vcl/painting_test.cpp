@@ -7,6 +7,7 @@
 
 #include "layer_fixture.h"
 #include "vcl/controls.h"
+#include "vcl/paint_batch.h"
 
 namespace {
 
@@ -114,6 +115,43 @@ TEST_F(PaintingTest, NewPictureRepaintsOnlyThatImagesRectangle) {
   Settle();
   EXPECT_EQ(spy.painted, QRegion(30, 5, 20, 20));
   EXPECT_EQ(Pixel(panel->Handle(), 35, 10), kGreen);
+}
+
+// Changes gathered in batches, one nested in the other, in no order, touching,
+// overlapping and on different bands, more of them than a batch holds: the repaint is
+// still exactly the changed images, each showing its new picture.
+TEST_F(PaintingTest, PaintBatchRepaintsExactlyTheImagesChangedInIt) {
+  const std::vector<vcl::TRect> changedAreas = {{60, 0, 8, 10}, {0, 0, 8, 10},  {8, 0, 8, 25},
+                                                {12, 0, 8, 10}, {14, 0, 8, 10}, {4, 20, 8, 10},
+                                                {30, 5, 8, 20}, {90, 30, 8, 8}, {40, 0, 8, 10},
+                                                {70, 0, 8, 10}, {80, 0, 8, 10}, {50, 30, 8, 8}};
+  std::vector<TImage*> images;
+  for (const vcl::TRect& area : changedAreas) {
+    images.push_back(Image(area, SolidPicture(8, 20, kRed)));
+  }
+  Image({20, 30, 8, 8}, SolidPicture(8, 8, kRed));  // unchanged
+  Settle();
+  PaintSpy spy(panel->Handle());
+  {
+    const vcl::TPaintBatch outer(*panel);
+    for (std::size_t i = 0; i < images.size(); ++i) {
+      if (i == 3) {
+        const vcl::TPaintBatch inner(*panel);
+        images[i]->SetPicture(SolidPicture(8, 20, kGreen));
+      } else {
+        images[i]->SetPicture(SolidPicture(8, 20, kGreen));
+      }
+    }
+  }
+  Settle();
+  QRegion expected;
+  for (const vcl::TRect& area : changedAreas) {
+    expected += QRect(area.Left, area.Top, area.Width, area.Height);
+  }
+  EXPECT_EQ(spy.painted, expected);
+  for (const vcl::TRect& area : changedAreas) {  // grabbing paints all: checked last
+    EXPECT_EQ(Pixel(panel->Handle(), area.Left + area.Width - 1, area.Top + 2), kGreen);
+  }
 }
 
 struct SetterCase {

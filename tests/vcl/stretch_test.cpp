@@ -80,4 +80,21 @@ TEST(StretchNearest, KeepsTransparency) {
   EXPECT_EQ(qAlpha(scaled.pixel(2, 2)), 0);
 }
 
+// The digits share one picture between boxes of two sizes; each size is scaled once
+// and stays right however the requests for the sizes interleave.
+TEST(ScaledTo, KeepsEachSizeScaledOnce) {
+  const vcl::BitmapData data(Numbered(20, 44));
+  const qint64 seconds = data.ScaledTo(20, 43).cacheKey();
+  const qint64 hundredths = data.ScaledTo(19, 35).cacheKey();
+  EXPECT_EQ(data.ScaledTo(20, 43).cacheKey(), seconds);
+  EXPECT_EQ(data.ScaledTo(19, 35).cacheKey(), hundredths);
+  for (const QSize size : {QSize(5, 5), QSize(6, 6), QSize(7, 7), QSize(20, 43)}) {
+    const QImage& scaled = data.ScaledTo(size.width(), size.height());
+    EXPECT_EQ(scaled.size(), size);
+    EXPECT_EQ(RowsShown(scaled),
+              RowsShown(vcl::StretchNearest(data.Image(), size.width(), size.height())));
+  }
+  EXPECT_TRUE(data.ScaledTo(0, 35).isNull());
+}
+
 }  // namespace
