@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <algorithm>
+#include <cstdlib>
 #include <string_view>
 
 #include "vcl/qt_look.h"
@@ -14,6 +15,21 @@ void SetText(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t prope
              xcb_atom_t type, std::string_view text) {
   xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, property, type, 8,
                       static_cast<std::uint32_t>(text.size()), text.data());
+}
+
+// The event mask Qt's connection selected on the window, asked once per window (Qt
+// sets it when it makes the window); 0 when it cannot be read.
+std::uint32_t EventMaskOf(xcb_connection_t* connection, xcb_window_t window) {
+  static xcb_window_t asked = 0;
+  static std::uint32_t mask = 0;
+  if (window != asked) {
+    xcb_get_window_attributes_reply_t* reply = xcb_get_window_attributes_reply(
+        connection, xcb_get_window_attributes(connection, window), nullptr);
+    mask = reply != nullptr ? reply->your_event_mask : 0;
+    std::free(reply);
+    asked = window;
+  }
+  return mask;
 }
 
 bool IsAscii(std::string_view text) {
@@ -39,6 +55,17 @@ void WriteIconName(QWidget& window, const std::string& name) {
       SetText(connection, id, netIconName, utf8String, utf8);
     }
   };
+  // Qt listens for property changes on its windows, so every write would come back as
+  // two events, waking Qt's event reader and then the GUI thread at each tick. The
+  // window stops listening for the writes alone, with the server grabbed meanwhile so
+  // that no other client's change to it can fall into that gap unseen.
+  const std::uint32_t mask = EventMaskOf(connection, id);
+  const bool quiet = (mask & XCB_EVENT_MASK_PROPERTY_CHANGE) != 0;
+  if (quiet) {
+    const std::uint32_t withoutProperties = mask & ~std::uint32_t{XCB_EVENT_MASK_PROPERTY_CHANGE};
+    xcb_grab_server(connection);
+    xcb_change_window_attributes(connection, id, XCB_CW_EVENT_MASK, &withoutProperties);
+  }
   // Written at every tick of a run: an ASCII name (every time text is one) reads the
   // same in Latin-1 and UTF-8 and goes out as it is, without building a string.
   if (IsAscii(name)) {
@@ -49,6 +76,10 @@ void WriteIconName(QWidget& window, const std::string& name) {
     const QByteArray utf8 = text.toUtf8();
     write({latin1.constData(), static_cast<std::size_t>(latin1.size())},
           {utf8.constData(), static_cast<std::size_t>(utf8.size())});
+  }
+  if (quiet) {
+    xcb_change_window_attributes(connection, id, XCB_CW_EVENT_MASK, &mask);
+    xcb_ungrab_server(connection);
   }
   xcb_flush(connection);
 }

@@ -1,14 +1,18 @@
 // The application title as the X11 icon name of the main window, apart from its
 // title, read back by another X client.
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
 #include <QProcess>
 #include <QTest>
 #include <QWidget>
 #include <map>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "vcl/forms.h"
+#include "vcl/x11.h"
 
 namespace {
 
@@ -81,6 +85,74 @@ TEST_F(IconNameTest, EveryCallWritesTheIconNameAnew) {
   SetX11Property(*form.Handle(), "WM_ICON_NAME", "changed elsewhere");
   Application->SetTitle("Velsora 1.0");
   ExpectIconName("\"Velsora 1.0\"");
+}
+
+// A window manager listens for the icon name's changes; a spying client stands for it.
+TEST_F(IconNameTest, OtherClientsSeeEveryWrite) {
+  Show();
+  QProcess spy;
+  spy.start(QStringLiteral("xprop"),
+            {QStringLiteral("-spy"), QStringLiteral("-id"), QString::number(form.Handle()->winId()),
+             QStringLiteral("WM_ICON_NAME")});
+  ASSERT_TRUE(spy.waitForReadyRead(5000));  // its first reading
+  QByteArray seen = spy.readAll();
+  for (const char* title : {"00:00:00.20", "00:00:00.40"}) {
+    Application->SetTitle(title);
+    const QByteArray expected = QByteArray("\"") + title + "\"";
+    while (!seen.contains(expected) && spy.waitForReadyRead(5000)) {
+      seen += spy.readAll();
+    }
+    EXPECT_TRUE(seen.contains(expected)) << title << " not seen in: " << seen.toStdString();
+  }
+  spy.kill();
+  spy.waitForFinished();
+}
+
+// The property changes of the program's windows that reach the program.
+class PropertyChanges : public QAbstractNativeEventFilter {
+ public:
+  explicit PropertyChanges(xcb_window_t window) : window_(window) {
+    QCoreApplication::instance()->installNativeEventFilter(this);
+  }
+  ~PropertyChanges() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+  bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if (type == "xcb_generic_event_t" && (event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY) {
+      const auto* change = static_cast<const xcb_property_notify_event_t*>(message);
+      if (change->window == window_) {
+        atoms.push_back(change->atom);
+      }
+    }
+    return false;
+  }
+  std::vector<xcb_atom_t> atoms;
+
+ private:
+  xcb_window_t window_;
+};
+
+// Writing the icon name at every tick must not wake the program with its own echo, yet
+// the program must go on hearing the changes other clients make (a window manager's).
+TEST_F(IconNameTest, ItsOwnWritesDoNotComeBackButOtherChangesDo) {
+  Show();
+  xcb_connection_t* connection = vcl::X11Connection();
+  const xcb_atom_t other = vcl::InternAtom(connection, "_VELSORA_TEST_OTHER");
+  PropertyChanges changes(static_cast<xcb_window_t>(form.Handle()->winId()));
+  for (const char* title : {"00:00:00.20", "00:00:00.40", "00:00:00.60"}) {
+    Application->SetTitle(title);
+  }
+  QProcess::execute(
+      QStringLiteral("xprop"),
+      {QStringLiteral("-id"), QString::number(form.Handle()->winId()), QStringLiteral("-f"),
+       QStringLiteral("_VELSORA_TEST_OTHER"), QStringLiteral("8s"), QStringLiteral("-set"),
+       QStringLiteral("_VELSORA_TEST_OTHER"), QStringLiteral("1")});
+  // The server sends events in order: once the other client's change is in, an echo of
+  // the writes before it would be in too.
+  for (int i = 0; i < 100 && changes.atoms.empty(); ++i) {
+    QTest::qWait(20);
+  }
+  EXPECT_EQ(changes.atoms, std::vector<xcb_atom_t>{other});
+  ExpectIconName("\"00:00:00.60\"");
 }
 
 }  // namespace
