@@ -36,7 +36,10 @@ constexpr std::array<std::pair<std::string_view, NotifyMethod>, 11> kNotifyMetho
 vcl::TNotifyEvent NotifyHandler(TMainForm& form, const char* name) {
   for (const auto& [methodName, method] : kNotifyMethods) {
     if (methodName == name) {
-      return [&form, method = method](vcl::TObject* sender) { (form.*method)(sender); };
+      // Two pointers, the table's entry standing for the method: small enough to live
+      // inside the std::function, so that copying the handler at each event allocates
+      // nothing.
+      return [&form, entry = &method](vcl::TObject* sender) { (form.**entry)(sender); };
     }
   }
   Unpublished(name);

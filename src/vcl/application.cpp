@@ -48,7 +48,7 @@ void TApplication::HelpCommand(int command, std::int32_t data) {
   Services().helpEngine(helpFile_, command, data);
 }
 
-void TApplication::Dispatch(const std::function<void()>& handler) {
+void TApplication::Dispatch(THandlerCall handler) {
   // Whatever the handler raises ends it here; Qt never sees an exception.
   try {
     try {

@@ -8,11 +8,13 @@
 
 namespace vcl {
 
-// The handler is copied first: it may replace the very event it was called from.
+// The handler is copied first: it may replace the very event it was called from. The
+// program's handlers fit inside the std::function, so the copy allocates nothing.
 template <class Event, class... Args>
 void DispatchEvent(const Event& event, Args... args) {
   if (event) {
-    Application->Dispatch([handler = event, args...] { handler(args...); });
+    const Event handler = event;
+    Application->Dispatch([&] { handler(args...); });
   }
 }
 

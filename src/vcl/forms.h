@@ -5,10 +5,10 @@
 // which every event handler runs.
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "vcl/controls.h"
+#include "vcl/handler_call.h"
 #include "vcl/menus.h"
 
 namespace vcl {
@@ -83,7 +83,7 @@ class TApplication : public TComponent {
   void HelpCommand(int command, std::int32_t data);
 
   // Runs the handler; an error of the layer ends it and shows the error box.
-  void Dispatch(const std::function<void()>& handler);
+  void Dispatch(THandlerCall handler);
   // The error box: the message with "." appended, the title cut to 63 characters.
   void ShowException(const Exception& error);
 

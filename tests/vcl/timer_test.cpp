@@ -77,6 +77,21 @@ TEST_F(TimerTest, TicksRunThroughTheDispatchPointAndGoOnAfterAnError) {
   EXPECT_EQ(errors, std::vector<std::string>{"Tick failed."});
 }
 
+// A handler may replace itself and still runs to its end on its own state (a use after
+// free under AddressSanitizer otherwise).
+TEST_F(TimerTest, AHandlerMayReplaceItselfWhileItRuns) {
+  TTimer* timer = Timer(1);
+  const std::string label(100, 'x');  // held by the handler itself, on the heap
+  std::vector<std::string> seen;
+  timer->OnTimer = [&, label](vcl::TObject*) {
+    timer->OnTimer = [&](vcl::TObject*) { timer->SetEnabled(false); };
+    seen.push_back(label);
+  };
+  timer->SetEnabled(true);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !timer->Enabled(); }));
+  EXPECT_EQ(seen, std::vector<std::string>{label});
+}
+
 TEST_F(TimerTest, NoTickComesAfterDisabling) {
   TTimer* timer = Timer(1);
   int ticks = 0;
