@@ -94,8 +94,15 @@ TEST_F(IconNameTest, OtherClientsSeeEveryWrite) {
   spy.start(QStringLiteral("xprop"),
             {QStringLiteral("-spy"), QStringLiteral("-id"), QString::number(form.Handle()->winId()),
              QStringLiteral("WM_ICON_NAME")});
-  ASSERT_TRUE(spy.waitForReadyRead(5000));  // its first reading
-  QByteArray seen = spy.readAll();
+  // xprop prints its first reading before it listens: write until it reports a change,
+  // a second line.
+  QByteArray seen;
+  for (int i = 0; i < 100 && seen.count('\n') < 2; ++i) {
+    Application->SetTitle("listening");
+    spy.waitForReadyRead(100);
+    seen += spy.readAll();
+  }
+  ASSERT_GE(seen.count('\n'), 2) << seen.toStdString();
   for (const char* title : {"00:00:00.20", "00:00:00.40"}) {
     Application->SetTitle(title);
     const QByteArray expected = QByteArray("\"") + title + "\"";
