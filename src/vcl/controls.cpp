@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "vcl/paint_batch.h"
+#include "vcl/qt_look.h"
 
 namespace vcl {
 
@@ -104,7 +105,7 @@ void TControl::InvalidateOnParent() const {
     parent_->paintBatch_->Add(bounds_);
     return;
   }
-  parent_->ClientHandle()->update(bounds_.Left, bounds_.Top, bounds_.Width, bounds_.Height);
+  parent_->ClientHandle()->update(ToQRect(bounds_));
   parent_->GraphicsChanged();
 }
 

@@ -9,11 +9,17 @@
 
 namespace vcl {
 
+class THandlerCall;
+
+// Anything called with no arguments, except a THandlerCall, which is simply copied.
+template <class Handler>
+concept CallableHandler =
+    std::invocable<Handler&> && !std::same_as<std::remove_cvref_t<Handler>, THandlerCall>;
+
 class THandlerCall {
  public:
-  template <class Handler>
-  requires std::invocable<Handler&> &&(!std::same_as<std::remove_cvref_t<Handler>, THandlerCall>)
-      THandlerCall(Handler&& handler)  // NOLINT: implicit, so that a lambda passes for one
+  template <CallableHandler Handler>
+  THandlerCall(Handler&& handler)  // NOLINT: implicit, so that a lambda passes for one
       : handler_(const_cast<void*>(static_cast<const void*>(std::addressof(handler)))),
         call_([](void* h) { (*static_cast<std::remove_reference_t<Handler>*>(h))(); }) {}
 

@@ -4,14 +4,9 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "vcl/qt_look.h"
+
 namespace vcl {
-namespace {
-
-QRect ToQRect(const TRect& area) {
-  return {area.Left, area.Top, area.Width, area.Height};
-}
-
-}  // namespace
 
 TPaintBatch::TPaintBatch(TWinControl& parent) : parent_(parent), outer_(parent.paintBatch_) {
   parent_.paintBatch_ = this;

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+#include "vcl/controls.h"
+
 namespace vcl {
 
 QColor ToQColor(TColor color, const QPalette& palette) {
@@ -12,6 +14,10 @@ QColor ToQColor(TColor color, const QPalette& palette) {
     return palette.color(QPalette::WindowText);
   }
   return QColor((color >> 16) & 0xFF, (color >> 8) & 0xFF, color & 0xFF);
+}
+
+QRect ToQRect(const TRect& rect) {
+  return {rect.Left, rect.Top, rect.Width, rect.Height};
 }
 
 QFont ToQFont(const TFont& font) {

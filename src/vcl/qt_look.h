@@ -5,12 +5,15 @@
 #include <QColor>
 #include <QFont>
 #include <QPalette>
+#include <QRect>
 #include <QString>
 #include <string>
 
 #include "vcl/graphics.h"
 
 namespace vcl {
+
+struct TRect;
 
 // The system colours come from the palette; the others are 0xRRGGBB.
 QColor ToQColor(TColor color, const QPalette& palette);
@@ -21,6 +24,9 @@ QFont ToQFont(const TFont& font);
 inline bool SameFont(const TFont& a, const TFont& b) {
   return a.Name == b.Name && a.Height == b.Height && a.Bold == b.Bold && a.Color == b.Color;
 }
+
+// A control's place on its parent.
+QRect ToQRect(const TRect& rect);
 
 inline QString ToQString(const std::string& text) {
   return QString::fromStdString(text);

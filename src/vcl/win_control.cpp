@@ -5,16 +5,13 @@
 #include <algorithm>
 
 #include "vcl/controls.h"
+#include "vcl/qt_look.h"
 #include "vcl/surface.h"
 
 namespace vcl {
 namespace {
 
 long nextCreationIndex = 0;
-
-QRect BoxOf(const TControl& control) {
-  return QRect(control.Left(), control.Top(), control.Width(), control.Height());
-}
 
 }  // namespace
 
@@ -45,7 +42,7 @@ void TWinControl::SetHandle(QWidget* widget) {
   delete widget_;
   widget_ = widget;
   client_ = widget;
-  widget_->setGeometry(BoxOf(*this));
+  widget_->setGeometry(ToQRect(BoundsRect()));
   widget_->setEnabled(Enabled());
   UpdateFocusPolicy();
 }
@@ -103,7 +100,7 @@ int TWinControl::ClientHeight() const {
 void TWinControl::PaintControls(QPainter& painter, const QRect& dirty) {
   for (TControl* control : controls_) {
     auto* graphic = dynamic_cast<TGraphicControl*>(control);
-    const QRect box = BoxOf(*control);
+    const QRect box = ToQRect(control->BoundsRect());
     if (graphic != nullptr && control->Visible() && box.intersects(dirty)) {
       painter.save();
       painter.setClipRect(box & dirty);
@@ -117,7 +114,7 @@ TGraphicControl* TWinControl::GraphicControlAt(int x, int y) const {
   for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
     auto* graphic = dynamic_cast<TGraphicControl*>(*it);
     if (graphic != nullptr && graphic->Visible() && graphic->Enabled() &&
-        BoxOf(*graphic).contains(x, y)) {
+        ToQRect(graphic->BoundsRect()).contains(x, y)) {
       return graphic;
     }
   }
@@ -125,7 +122,7 @@ TGraphicControl* TWinControl::GraphicControlAt(int x, int y) const {
 }
 
 void TWinControl::BoundsChanged() {
-  widget_->setGeometry(BoxOf(*this));
+  widget_->setGeometry(ToQRect(BoundsRect()));
   AlignControls();
 }
 
