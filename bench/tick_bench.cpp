@@ -43,6 +43,28 @@ class BenchWindow {
   TMainForm& form;
 };
 
+// A main window put into a run mode on the stepping clock, ready for its first
+// measured tick.
+class RunningWindow {
+ public:
+  explicit RunningWindow(RunMode mode) : mode_(mode) {
+    measure::StartRun(window_.form, mode);
+    QCoreApplication::processEvents();
+  }
+  TMainForm& Form() { return window_.form; }
+  // A measurement that took the window out of its mode measured something else.
+  void CheckStillInMode(benchmark::State& state) const {
+    if (!measure::StillIn(window_.form, mode_)) {
+      state.SkipWithError("the run left its mode during the measurement");
+    }
+  }
+
+ private:
+  measure::SteppingClock clock_{1'000'000};
+  BenchWindow window_;
+  RunMode mode_;
+};
+
 constexpr int kCountedCalls = 1000;
 
 // Reports the timed loop's allocations, then counts the calls' own.
@@ -60,19 +82,14 @@ void ReportAllocations(benchmark::State& state, const measure::AllocationCount& 
 }
 
 void BM_Tick(benchmark::State& state, RunMode mode) {
-  measure::SteppingClock clock(1'000'000);
-  BenchWindow window;
-  measure::StartRun(window.form, mode);
-  QCoreApplication::processEvents();
-  const auto tick = [&] { measure::Tick(window.form); };
+  RunningWindow window(mode);
+  const auto tick = [&] { measure::Tick(window.Form()); };
   const measure::AllocationCount allocations;
   for (auto _ : state) {
     tick();
   }
-  ReportAllocations(state, allocations, window.form, tick);
-  if (!measure::StillIn(window.form, mode)) {
-    state.SkipWithError("the run left its mode during the measurement");
-  }
+  ReportAllocations(state, allocations, window.Form(), tick);
+  window.CheckStillInMode(state);
 }
 BENCHMARK_CAPTURE(BM_Tick, count_up, RunMode::kCountUp);
 BENCHMARK_CAPTURE(BM_Tick, countdown, RunMode::kCountdown);
@@ -102,15 +119,12 @@ BENCHMARK_CAPTURE(BM_ShowDigits, eight_digits_change, {"12:34:56.78", "01:23:45.
 // the allocations counted are those of the ticks, Qt's marking of the dirty area
 // included.
 void BM_TickAfterPaint(benchmark::State& state, RunMode mode) {
-  measure::SteppingClock clock(1'000'000);
-  BenchWindow window;
-  measure::StartRun(window.form, mode);
-  QCoreApplication::processEvents();
+  RunningWindow window(mode);
   std::uint64_t allocations = 0;
   for (auto _ : state) {
     const std::uint64_t before = measure::AllocationsOfThisThread();
     const auto start = std::chrono::steady_clock::now();
-    measure::Tick(window.form);
+    measure::Tick(window.Form());
     const auto end = std::chrono::steady_clock::now();
     allocations += measure::AllocationsOfThisThread() - before;
     state.SetIterationTime(std::chrono::duration<double>(end - start).count());
@@ -118,9 +132,7 @@ void BM_TickAfterPaint(benchmark::State& state, RunMode mode) {
   }
   state.counters["with_repaint_allocs/call"] =
       benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
-  if (!measure::StillIn(window.form, mode)) {
-    state.SkipWithError("the run left its mode during the measurement");
-  }
+  window.CheckStillInMode(state);
 }
 BENCHMARK_CAPTURE(BM_TickAfterPaint, count_up, RunMode::kCountUp)->UseManualTime();
 BENCHMARK_CAPTURE(BM_TickAfterPaint, expired_countdown, RunMode::kExpiredCountdown)
@@ -130,13 +142,10 @@ BENCHMARK_CAPTURE(BM_TickAfterPaint, clock, RunMode::kClock)->UseManualTime();
 // A count-up tick followed by the paint it causes, as the event loop runs them; its
 // allocations are all of them, Qt's repaint and paint included.
 void BM_TickAndPaint(benchmark::State& state) {
-  measure::SteppingClock clock(1'000'000);
-  BenchWindow window;
-  measure::StartRun(window.form, RunMode::kCountUp);
-  QCoreApplication::processEvents();
+  RunningWindow window(RunMode::kCountUp);
   const measure::AllocationCount allocations;
   for (auto _ : state) {
-    measure::Tick(window.form);
+    measure::Tick(window.Form());
     QCoreApplication::processEvents();
   }
   state.counters["allocs/call"] = benchmark::Counter(static_cast<double>(allocations.Made()),
