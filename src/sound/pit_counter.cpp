@@ -1,7 +1,6 @@
-#include "pit_counter.h"
+#include "sound/pit_counter.h"
 
 namespace sound {
-
 namespace {
 
 constexpr std::uint8_t AccessBits(std::uint8_t word) {
@@ -16,15 +15,16 @@ constexpr int ModeOf(std::uint8_t word) {
 
 std::uint32_t FromBcd(std::uint16_t count) {
   std::uint32_t value = 0;
-  for (int shift = 12; shift >= 0; shift -= 4)
+  for (int shift = 12; shift >= 0; shift -= 4) {
     value = value * 10 + ((count >> shift) & 0x0F);
+  }
   return value;
 }
 
 }  // namespace
 
 void PitCounter::WriteControl(std::uint8_t word) {
-  Access access = static_cast<Access>(AccessBits(word));
+  const Access access = static_cast<Access>(AccessBits(word));
   if (access == Access::Latch) {
     // Mode and access stay as they were; a second latch before the first is read is
     // ignored.
@@ -40,14 +40,15 @@ void PitCounter::WriteControl(std::uint8_t word) {
   programmed_ = true;
   loaded_ = false;
   latched_ = false;
-  write_msb_next_ = false;
-  read_msb_next_ = false;
+  writeMsbNext_ = false;
+  readMsbNext_ = false;
 }
 
 void PitCounter::WriteCount(std::uint8_t byte) {
   // Before the first control word the counter's state is undefined; ignore counts.
-  if (!programmed_)
+  if (!programmed_) {
     return;
+  }
   switch (access_) {
     case Access::LowByte:
       LoadCount(byte);
@@ -56,12 +57,12 @@ void PitCounter::WriteCount(std::uint8_t byte) {
       LoadCount(static_cast<std::uint16_t>(byte << 8));
       break;
     case Access::LowThenHigh:
-      if (!write_msb_next_) {
+      if (!writeMsbNext_) {
         cr_ = static_cast<std::uint16_t>((cr_ & 0xFF00) | byte);
       } else {
         LoadCount(static_cast<std::uint16_t>((byte << 8) | (cr_ & 0x00FF)));
       }
-      write_msb_next_ = !write_msb_next_;
+      writeMsbNext_ = !writeMsbNext_;
       break;
     case Access::Latch:
       break;
@@ -79,21 +80,23 @@ void PitCounter::LoadCount(std::uint16_t count) {
 // Reads OL while a latched count waits, else CE; the latch is released once all
 // bytes of the access mode have been read.
 std::uint8_t PitCounter::ReadCount() {
-  std::uint16_t value = latched_ ? ol_ : ce_;
+  const std::uint16_t value = latched_ ? ol_ : ce_;
   bool msb = access_ == Access::HighByte;
   if (access_ == Access::LowThenHigh) {
-    msb = read_msb_next_;
-    read_msb_next_ = !read_msb_next_;
+    msb = readMsbNext_;
+    readMsbNext_ = !readMsbNext_;
   }
-  if (!read_msb_next_)
+  if (!readMsbNext_) {
     latched_ = false;
+  }
   return static_cast<std::uint8_t>(msb ? value >> 8 : value);
 }
 
 std::uint32_t PitCounter::Divisor() const {
-  std::uint32_t value = bcd_ ? FromBcd(ce_) : ce_;
-  if (value == 0)
+  const std::uint32_t value = bcd_ ? FromBcd(ce_) : ce_;
+  if (value == 0) {
     return bcd_ ? 10000 : 65536;
+  }
   return value;
 }
 

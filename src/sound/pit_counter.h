@@ -37,8 +37,8 @@ class PitCounter {
   std::uint16_t ce_ = 0;                 // CE
   std::uint16_t ol_ = 0;                 // OL: OLm and OLl
   bool latched_ = false;                 // OL holds a latched count not yet read
-  bool write_msb_next_ = false;          // write flip-flop of the LSB-then-MSB access
-  bool read_msb_next_ = false;           // read flip-flop of the LSB-then-MSB access
+  bool writeMsbNext_ = false;            // write flip-flop of the LSB-then-MSB access
+  bool readMsbNext_ = false;             // read flip-flop of the LSB-then-MSB access
   bool loaded_ = false;
 };
 

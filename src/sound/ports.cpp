@@ -1,20 +1,21 @@
 // The port space in force, and the scoped replacement tests use.
-#include "ports.h"
+#include "sound/ports.h"
 
-#include "speaker_hardware.h"
+#include "sound/speaker_hardware.h"
 
 namespace sound {
-
 namespace {
+
 PortSpace* replacement = nullptr;
+
 }  // namespace
 
 PortSpace& Ports() {
-  return replacement ? *replacement : EmulatedHardware();
+  return replacement != nullptr ? *replacement : EmulatedHardware();
 }
 
-ScopedPortSpace::ScopedPortSpace(PortSpace& replacement_space) : saved_(replacement) {
-  replacement = &replacement_space;
+ScopedPortSpace::ScopedPortSpace(PortSpace& replacementSpace) : saved_(replacement) {
+  replacement = &replacementSpace;
 }
 
 ScopedPortSpace::~ScopedPortSpace() {

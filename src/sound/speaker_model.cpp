@@ -1,12 +1,11 @@
-#include "speaker_model.h"
+#include "sound/speaker_model.h"
 
 namespace sound {
-
 namespace {
 
-constexpr std::uint8_t Gate2 = 0x01;
-constexpr std::uint8_t SpeakerDataEnable = 0x02;
-constexpr int SquareWaveMode = 3;
+constexpr std::uint8_t kGate2 = 0x01;
+constexpr std::uint8_t kSpeakerDataEnable = 0x02;
+constexpr int kSquareWaveMode = 3;
 
 // Bits 7..6 of a control word: 0..2 select a counter, 3 is the read-back command,
 // which changes no counter's mode or count.
@@ -18,34 +17,37 @@ constexpr bool SelectsCounter2(std::uint8_t word) {
 
 void SpeakerModel::Write(std::uint16_t port, std::uint8_t value) {
   switch (port) {
-    case ControlPort:
-      if (SelectsCounter2(value))
+    case kTimerControlPort:
+      if (SelectsCounter2(value)) {
         counter2_.WriteControl(value);
+      }
       break;
-    case CounterPort:
+    case kCounter2Port:
       counter2_.WriteCount(value);
       break;
-    case SystemControlPort:
+    case kSpeakerPort:
       port61_ = value;
       break;
     default:
       return;
   }
-  Tone now = Audible();
-  if (now == reported_)
+  const Tone now = Audible();
+  if (now == reported_) {
     return;
+  }
   reported_ = now;
-  if (OnToneChange)
+  if (OnToneChange) {
     OnToneChange(now);
+  }
 }
 
 // Bit 5 of port 0x61 (OUT2 on real machines) is not reflected: this model does not
 // run the counter in time, so a read returns what was last written.
 std::uint8_t SpeakerModel::Read(std::uint16_t port) {
   switch (port) {
-    case CounterPort:
+    case kCounter2Port:
       return counter2_.ReadCount();
-    case SystemControlPort:
+    case kSpeakerPort:
       return port61_;
     default:
       return 0xFF;  // nothing drives the bus
@@ -60,9 +62,9 @@ std::uint8_t SpeakerModel::Read(std::uint16_t port) {
 // GATE low holds OUT high, and a new control word sets OUT high until a count is
 // loaded; in both cases the speaker cone stays still.
 Tone SpeakerModel::Audible() const {
-  bool gated = (port61_ & Gate2) != 0;
-  bool enabled = (port61_ & SpeakerDataEnable) != 0;
-  bool square = counter2_.Mode() == SquareWaveMode && counter2_.CountLoaded();
+  const bool gated = (port61_ & kGate2) != 0;
+  const bool enabled = (port61_ & kSpeakerDataEnable) != 0;
+  const bool square = counter2_.Mode() == kSquareWaveMode && counter2_.CountLoaded();
   return Tone{gated && enabled && square ? counter2_.Divisor() : 0};
 }
 

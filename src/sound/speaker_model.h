@@ -7,29 +7,25 @@
 #include <cstdint>
 #include <functional>
 
-#include "pit_counter.h"
-#include "ports.h"
+#include "sound/pit_counter.h"
+#include "sound/ports.h"
 
 namespace sound {
 
 // The 8254's input clock.
-inline constexpr double TimerClockHz = 1193182.0;
+inline constexpr double kTimerClockHz = 1193182.0;
 
 // What can be heard: the divisor of counter 2 while the speaker sounds, 0 when silent.
 struct Tone {
   std::uint32_t divisor = 0;
 
   bool Sounding() const { return divisor != 0; }
-  double Hz() const { return Sounding() ? TimerClockHz / divisor : 0.0; }
+  double Hz() const { return Sounding() ? kTimerClockHz / divisor : 0.0; }
   bool operator==(const Tone&) const = default;
 };
 
 class SpeakerModel : public PortSpace {
  public:
-  static constexpr std::uint16_t CounterPort = 0x42;
-  static constexpr std::uint16_t ControlPort = 0x43;
-  static constexpr std::uint16_t SystemControlPort = 0x61;
-
   explicit SpeakerModel(std::uint8_t port61 = 0x00) : port61_(port61) {}
 
   void Write(std::uint16_t port, std::uint8_t value) override;

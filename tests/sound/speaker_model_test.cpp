@@ -7,6 +7,10 @@
 
 namespace {
 
+using sound::kCounter2Port;
+using sound::kSpeakerPort;
+using sound::kTimerControlPort;
+
 using sound::SpeakerModel;
 using sound::Tone;
 
@@ -16,12 +20,12 @@ class SpeakerModelTest : public testing::Test {
   SpeakerModelTest() {
     model.OnToneChange = [this](Tone tone) { changes.push_back(tone); };
   }
-  void Control(std::uint8_t word) { model.Write(0x43, word); }
+  void Control(std::uint8_t word) { model.Write(kTimerControlPort, word); }
   void Count(std::uint16_t count) {
-    model.Write(0x42, count & 0xFF);
-    model.Write(0x42, count >> 8);
+    model.Write(kCounter2Port, count & 0xFF);
+    model.Write(kCounter2Port, count >> 8);
   }
-  void Port61(std::uint8_t value) { model.Write(0x61, value); }
+  void Port61(std::uint8_t value) { model.Write(kSpeakerPort, value); }
 
   SpeakerModel model;
   std::vector<Tone> changes;
@@ -83,9 +87,9 @@ TEST_F(SpeakerModelTest, CountLoadedBeforeOrAfterTheGateOpens) {
   Port61(0x00);
   Control(0xB6);
   Port61(0x03);
-  model.Write(0x42, 0x89);
+  model.Write(kCounter2Port, 0x89);
   EXPECT_EQ(changes, (std::vector<Tone>{Alarm, Silent}));
-  model.Write(0x42, 0x0F);
+  model.Write(kCounter2Port, 0x0F);
   EXPECT_EQ(changes, (std::vector<Tone>{Alarm, Silent, Alarm}));
 }
 
@@ -121,13 +125,13 @@ TEST_F(SpeakerModelTest, ListenerHearsOnlyAudibleChanges) {
 TEST_F(SpeakerModelTest, Port61ReadsBackAsWritten) {
   for (int value = 0; value < 256; ++value) {
     Port61(static_cast<std::uint8_t>(value));
-    ASSERT_EQ(model.Read(0x61), value);
+    ASSERT_EQ(model.Read(kSpeakerPort), value);
   }
 }
 
 TEST(SpeakerModel, StartValueOfPort61) {
   SpeakerModel model(0x30);
-  EXPECT_EQ(model.Read(0x61), 0x30);
+  EXPECT_EQ(model.Read(kSpeakerPort), 0x30);
   EXPECT_EQ(model.Read(0x60), 0xFF);
 }
 

@@ -33,18 +33,17 @@ inline std::ostream& operator<<(std::ostream& out, const PortAccess& access) {
 
 class PortRecorder : public sound::PortSpace {
  public:
-  static constexpr std::uint16_t SpeakerPort = 0x61;
-
   explicit PortRecorder(std::uint8_t port61 = 0x00) : port61(port61) {}
 
   void Write(std::uint16_t port, std::uint8_t value) override {
     accesses.push_back(PortAccess::Write(port, value));
-    if (port == SpeakerPort)
+    if (port == sound::kSpeakerPort) {
       port61 = value;
+    }
   }
 
   std::uint8_t Read(std::uint16_t port) override {
-    std::uint8_t value = port == SpeakerPort ? port61 : 0xFF;
+    const std::uint8_t value = port == sound::kSpeakerPort ? port61 : 0xFF;
     accesses.push_back(PortAccess::Read(port, value));
     return value;
   }
@@ -52,9 +51,11 @@ class PortRecorder : public sound::PortSpace {
   // The accesses of one kind only, e.g. the writes.
   std::vector<PortAccess> Only(PortAccess::Kind kind) const {
     std::vector<PortAccess> picked;
-    for (const PortAccess& access : accesses)
-      if (access.kind == kind)
+    for (const PortAccess& access : accesses) {
+      if (access.kind == kind) {
         picked.push_back(access);
+      }
+    }
     return picked;
   }
 

@@ -27,6 +27,8 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 
 namespace {
 
+using sound::kSpeakerPort;
+
 constexpr std::int64_t kSecond = 1000;
 constexpr std::int64_t kHour = 3600 * kSecond;
 constexpr std::int64_t kDay = 24 * kHour;
@@ -108,10 +110,10 @@ std::int64_t Folded(std::int64_t ms) {
 class SpeakerPort : public sound::PortSpace {
  public:
   void Write(std::uint16_t port, std::uint8_t value) override {
-    if (port == 0x61)
+    if (port == kSpeakerPort)
       value_ = value;
   }
-  std::uint8_t Read(std::uint16_t port) override { return port == 0x61 ? value_ : 0xFF; }
+  std::uint8_t Read(std::uint16_t port) override { return port == kSpeakerPort ? value_ : 0xFF; }
   bool Sounding() const { return (value_ & 0x03) == 0x03; }
 
  private:

@@ -10,6 +10,8 @@
 
 namespace {
 
+using sound::kSpeakerPort;
+
 struct StopRow {
   const char* name;
   bool clock;
@@ -67,8 +69,9 @@ TEST_F(RunTest, StopOfASoundingCountdownSwitchesTheToneOffFirst) {
   ports.accesses.clear();
   Stop();
   EXPECT_EQ(ports.accesses,
-            (std::vector<PortAccess>{PortAccess::Read(0x61, 0x03), PortAccess::Write(0x61, 0x00),
-                                     PortAccess::Read(0x61, 0x00), PortAccess::Write(0x61, 0x00)}));
+            (std::vector<PortAccess>{
+                PortAccess::Read(kSpeakerPort, 0x03), PortAccess::Write(kSpeakerPort, 0x00),
+                PortAccess::Read(kSpeakerPort, 0x00), PortAccess::Write(kSpeakerPort, 0x00)}));
 }
 
 class StopPhaseTest : public RunTest, public testing::WithParamInterface<int> {};

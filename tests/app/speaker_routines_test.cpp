@@ -9,6 +9,10 @@
 
 namespace {
 
+using sound::kCounter2Port;
+using sound::kSpeakerPort;
+using sound::kTimerControlPort;
+
 using Accesses = std::vector<PortAccess>;
 
 PortAccess R(std::uint16_t port, std::uint8_t value) {
@@ -28,15 +32,23 @@ struct OnCase {
 const OnCase kOnCases[] = {
     {"BothClear",
      0x00,
-     {R(0x61, 0x00), W(0x61, 0x03), W(0x43, 0xB6), W(0x42, 0x89), W(0x42, 0x0F)}},
+     {R(kSpeakerPort, 0x00), W(kSpeakerPort, 0x03), W(kTimerControlPort, 0xB6),
+      W(kCounter2Port, 0x89), W(kCounter2Port, 0x0F)}},
     {"BothClearHighBitsKept",
      0xFC,
-     {R(0x61, 0xFC), W(0x61, 0xFF), W(0x43, 0xB6), W(0x42, 0x89), W(0x42, 0x0F)}},
-    {"BothSet", 0x03, {R(0x61, 0x03), W(0x42, 0x89), W(0x42, 0x0F)}},
-    {"BothSetHighBits", 0x5B, {R(0x61, 0x5B), W(0x42, 0x89), W(0x42, 0x0F)}},
-    {"OnlyGate", 0x01, {R(0x61, 0x01), W(0x42, 0x89), W(0x42, 0x0F)}},
-    {"OnlyDataEnable", 0x02, {R(0x61, 0x02), W(0x42, 0x89), W(0x42, 0x0F)}},
-    {"OnlyGateHighBits", 0xA1, {R(0x61, 0xA1), W(0x42, 0x89), W(0x42, 0x0F)}},
+     {R(kSpeakerPort, 0xFC), W(kSpeakerPort, 0xFF), W(kTimerControlPort, 0xB6),
+      W(kCounter2Port, 0x89), W(kCounter2Port, 0x0F)}},
+    {"BothSet", 0x03, {R(kSpeakerPort, 0x03), W(kCounter2Port, 0x89), W(kCounter2Port, 0x0F)}},
+    {"BothSetHighBits",
+     0x5B,
+     {R(kSpeakerPort, 0x5B), W(kCounter2Port, 0x89), W(kCounter2Port, 0x0F)}},
+    {"OnlyGate", 0x01, {R(kSpeakerPort, 0x01), W(kCounter2Port, 0x89), W(kCounter2Port, 0x0F)}},
+    {"OnlyDataEnable",
+     0x02,
+     {R(kSpeakerPort, 0x02), W(kCounter2Port, 0x89), W(kCounter2Port, 0x0F)}},
+    {"OnlyGateHighBits",
+     0xA1,
+     {R(kSpeakerPort, 0xA1), W(kCounter2Port, 0x89), W(kCounter2Port, 0x0F)}},
 };
 
 // The tone-off step: read, then bits 2..7 written back with the speaker bits clear.
@@ -75,7 +87,8 @@ TEST_P(ToneOff, SpeakerOff) {
   PortRecorder ports(GetParam().port61);
   sound::ScopedPortSpace use(ports);
   SpeakerOff();
-  EXPECT_EQ(ports.accesses, (Accesses{R(0x61, GetParam().port61), W(0x61, GetParam().written)}));
+  EXPECT_EQ(ports.accesses,
+            (Accesses{R(kSpeakerPort, GetParam().port61), W(kSpeakerPort, GetParam().written)}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Step, ToneOff, testing::ValuesIn(kOffCases), CaseName<OffCase>);
@@ -88,7 +101,7 @@ TEST_P(ToneOffByBeat, BeatInOtherPhases) {
   sound::ScopedPortSpace use(ports);
   form->pnDisplay->Tag = GetParam();
   SpeakerBeat();
-  EXPECT_EQ(ports.accesses, (Accesses{R(0x61, 0x93), W(0x61, 0x90)}));
+  EXPECT_EQ(ports.accesses, (Accesses{R(kSpeakerPort, 0x93), W(kSpeakerPort, 0x90)}));
 }
 
 INSTANTIATE_TEST_SUITE_P(SpeakerBeat, ToneOffByBeat, testing::Values(1, 2, -1));
@@ -96,11 +109,12 @@ INSTANTIATE_TEST_SUITE_P(SpeakerBeat, ToneOffByBeat, testing::Values(1, 2, -1));
 TEST(PortRoutines, PassBytesThroughUnchanged) {
   PortRecorder ports(0xE7);
   sound::ScopedPortSpace use(ports);
-  EXPECT_EQ(InPort(0x61), 0x00E7);
-  EXPECT_EQ(InPort(0x42), 0x00FF);
-  OutPort(0x43, 0xB6);
-  OutPort(0x61, 0x00);
-  EXPECT_EQ(ports.accesses, (Accesses{R(0x61, 0xE7), R(0x42, 0xFF), W(0x43, 0xB6), W(0x61, 0x00)}));
+  EXPECT_EQ(InPort(kSpeakerPort), 0x00E7);
+  EXPECT_EQ(InPort(kCounter2Port), 0x00FF);
+  OutPort(kTimerControlPort, 0xB6);
+  OutPort(kSpeakerPort, 0x00);
+  EXPECT_EQ(ports.accesses, (Accesses{R(kSpeakerPort, 0xE7), R(kCounter2Port, 0xFF),
+                                      W(kTimerControlPort, 0xB6), W(kSpeakerPort, 0x00)}));
 }
 
 TEST(PortRoutines, ScopedSpaceRestoresTheEarlierOne) {
@@ -108,11 +122,11 @@ TEST(PortRoutines, ScopedSpaceRestoresTheEarlierOne) {
   sound::ScopedPortSpace useOuter(outer);
   {
     sound::ScopedPortSpace useInner(inner);
-    OutPort(0x61, 0x01);
+    OutPort(kSpeakerPort, 0x01);
   }
-  OutPort(0x61, 0x02);
-  EXPECT_EQ(inner.accesses, (Accesses{W(0x61, 0x01)}));
-  EXPECT_EQ(outer.accesses, (Accesses{W(0x61, 0x02)}));
+  OutPort(kSpeakerPort, 0x02);
+  EXPECT_EQ(inner.accesses, (Accesses{W(kSpeakerPort, 0x01)}));
+  EXPECT_EQ(outer.accesses, (Accesses{W(kSpeakerPort, 0x02)}));
 }
 
 }  // namespace
