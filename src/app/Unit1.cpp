@@ -4,7 +4,6 @@
 
 #include "app/form_builder.h"
 #include "app/form_description.h"
-#include "display/strip_reading.h"
 
 TMainForm* MainForm = nullptr;
 
@@ -17,7 +16,7 @@ TMainForm::TMainForm(TComponent* AOwner) : TForm(AOwner) {
   MainForm = this;
   app::BuildForm(*this, app::kMainFormDescription);
   BindComponents();
-  display::DescribeStrip(*this);
+  DescribeStrip();
   Application->Dispatch([this] { OnCreate(this); });
 }
 

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "vcl/clock.h"
 #include "vcl/forms.h"
@@ -82,11 +83,17 @@ class TMainForm : public TForm {
   // Shows DisplayText on the eight digits and in the application title.
   void ShowDigits(TObject* Sender);
 
+  // What a screen reader reads of the strip: "12:34:56.78", without the point and the
+  // hundredths while they are hidden (clock mode).
+  std::string StripText() const;
+
  private:
   // The picture holder of each digit value, filled by FormCreate.
   std::array<TImage*, 10> DigitImages{};
   void BindComponents();
   void LoadSkins();
+  // Gives the strip its name and its text as the value a reader reads.
+  void DescribeStrip();
 };
 
 extern TMainForm* MainForm;

@@ -18,7 +18,7 @@ vcl::TFont FontOf(const ComponentDescription& d) {
 vcl::TPicture PictureOf(const ComponentDescription& d) {
   vcl::TPicture picture;
   if (d.picture == BuiltInPicture::Artwork) {
-    picture.LoadFromBytes(display::BuiltInBitmap(d.artwork));
+    picture.LoadFromBytes(artwork::BuiltInBitmap(d.artwork));
   } else if (d.picture == BuiltInPicture::ProgramIcon) {
     picture = vcl::LoadIconPicture(ProgramIconFile());
   }

@@ -3,7 +3,7 @@
 namespace app {
 namespace {
 
-using display::Artwork;
+using artwork::Artwork;
 using vcl::TAlign;
 using vcl::TRect;
 constexpr auto alLeft = TAlign::alLeft;

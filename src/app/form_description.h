@@ -7,7 +7,7 @@
 #include <optional>
 #include <span>
 
-#include "display/artwork.h"
+#include "artwork/artwork.h"
 #include "vcl/controls.h"
 #include "vcl/forms.h"
 #include "vcl/menus.h"
@@ -32,7 +32,7 @@ struct ComponentDescription {
   bool arialFont = false;  // Arial, bold, 13 pixels
   vcl::TColor fontColor = vcl::clBlack;
   BuiltInPicture picture = BuiltInPicture::None;
-  display::Artwork artwork = display::Artwork::Digit0;
+  artwork::Artwork artwork = artwork::Artwork::Digit0;
   bool autoSize = false;
   bool stretch = false;
   int tabOrder = -1;

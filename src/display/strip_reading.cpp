@@ -1,8 +1,9 @@
-#include "display/strip_reading.h"
+// What a screen reader reads of the digit strip: the name "Time" and the text the
+// strip shows, taken from the digits' Tags. It shows nothing and changes no digit.
+#include <string>
 
 #include "app/Unit1.h"
 
-namespace display {
 namespace {
 
 void AppendDigit(std::string& text, const TImage& digit) {
@@ -13,27 +14,25 @@ void AppendDigit(std::string& text, const TImage& digit) {
 
 }  // namespace
 
-std::string StripText(const TMainForm& form) {
+std::string TMainForm::StripText() const {
   std::string text;
-  AppendDigit(text, *form.h1);
-  AppendDigit(text, *form.h0);
+  AppendDigit(text, *h1);
+  AppendDigit(text, *h0);
   text += ':';
-  AppendDigit(text, *form.m1);
-  AppendDigit(text, *form.m0);
+  AppendDigit(text, *m1);
+  AppendDigit(text, *m0);
   text += ':';
-  AppendDigit(text, *form.s1);
-  AppendDigit(text, *form.s0);
-  if (form.imDot->Visible()) {
+  AppendDigit(text, *s1);
+  AppendDigit(text, *s0);
+  if (imDot->Visible()) {
     text += '.';
   }
-  AppendDigit(text, *form.l1);
-  AppendDigit(text, *form.l0);
+  AppendDigit(text, *l1);
+  AppendDigit(text, *l0);
   return text;
 }
 
-void DescribeStrip(TMainForm& form) {
-  form.pnDisplay->SetAccessibleName("Time");
-  form.pnDisplay->OnGetAccessibleValue = [&form] { return StripText(form); };
+void TMainForm::DescribeStrip() {
+  pnDisplay->SetAccessibleName("Time");
+  pnDisplay->OnGetAccessibleValue = [this] { return StripText(); };
 }
-
-}  // namespace display

@@ -9,7 +9,7 @@
 #include <array>
 #include <vector>
 
-#include "display/expected_artwork.h"
+#include "artwork/expected_artwork.h"
 #include "vcl/bitmap_data.h"
 #include "vcl/controls.h"
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/Unit1.h"
-#include "display/expected_artwork.h"
+#include "artwork/expected_artwork.h"
 #include "display/expected_strip.h"
 #include "vcl/bitmap_writer.h"
 #include "vcl/services.h"

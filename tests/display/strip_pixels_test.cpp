@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "display/expected_artwork.h"
+#include "artwork/expected_artwork.h"
 #include "display/expected_strip.h"
 #include "support/main_form_fixture.h"
 

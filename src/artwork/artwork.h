@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace display {
+namespace artwork {
 
 enum class Artwork {
   Digit0,
@@ -26,4 +26,4 @@ enum class Artwork {
 // The file bytes of a built-in picture; made once, kept for the program's life.
 const std::vector<std::uint8_t>& BuiltInBitmap(Artwork picture);
 
-}  // namespace display
+}  // namespace artwork

@@ -1,6 +1,6 @@
 // The built-in pictures as file bytes: the headers field by field, then every pixel
 // against the cells that the artwork tables give.
-#include "display/artwork.h"
+#include "artwork/artwork.h"
 
 #include <gtest/gtest.h>
 
@@ -8,12 +8,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "display/expected_artwork.h"
+#include "artwork/expected_artwork.h"
 
 namespace {
 
-using display::Artwork;
-using display::BuiltInBitmap;
+using artwork::Artwork;
+using artwork::BuiltInBitmap;
 
 std::uint32_t Field(const std::vector<std::uint8_t>& bytes, std::size_t offset, int size) {
   std::uint32_t value = 0;

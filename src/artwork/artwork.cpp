@@ -1,13 +1,13 @@
 // The built-in pictures of the digit strip. The segments, dots and lit sets are data;
 // one routine paints them into a cell and one writes the cell as a bitmap file. It does
 // not load or check bitmap files: that is the platform layer's business.
-#include "display/artwork.h"
+#include "artwork/artwork.h"
 
 #include <array>
 #include <span>
 #include <string_view>
 
-namespace display {
+namespace artwork {
 namespace {
 
 struct Rgb {
@@ -151,4 +151,4 @@ const std::vector<std::uint8_t>& BuiltInBitmap(Artwork picture) {
   return files[static_cast<std::size_t>(picture)];
 }
 
-}  // namespace display
+}  // namespace artwork
