@@ -15,6 +15,7 @@
 #include "measure/allocation_counter.h"
 #include "measure/stepping_clock.h"
 #include "measure/tick_run.h"
+#include "vcl/application.h"
 
 namespace {
 

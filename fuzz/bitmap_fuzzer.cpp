@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <span>
 
-#include "vcl/bitmap_data.h"
 #include "vcl/graphics.h"
+#include "vcl/internal/bitmap_data.h"
 #include "vcl/system.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -8,8 +8,12 @@
 #include <cstdint>
 #include <string>
 
+#include "vcl/application.h"
+#include "vcl/buttons.h"
 #include "vcl/clock.h"
 #include "vcl/forms.h"
+#include "vcl/image.h"
+#include "vcl/label.h"
 #include "vcl/menus.h"
 #include "vcl/text.h"
 #include "vcl/timer.h"

@@ -1,4 +1,4 @@
-#include "vcl/accessible.h"
+#include "vcl/internal/accessible.h"
 
 #include <QAccessibleWidget>
 #include <QPointer>
@@ -6,10 +6,12 @@
 #include <optional>
 #include <vector>
 
-#include "vcl/controls.h"
-#include "vcl/qt_look.h"
+#include "vcl/buttons.h"
+#include "vcl/internal/qt_look.h"
+#include "vcl/internal/surface.h"
+#include "vcl/label.h"
 #include "vcl/services.h"
-#include "vcl/surface.h"
+#include "vcl/win_control.h"
 
 namespace vcl {
 namespace {

@@ -3,10 +3,10 @@
 #include <QAccessible>
 #include <QWidget>
 
-#include "vcl/accessible.h"
-#include "vcl/controls.h"
-#include "vcl/qt_look.h"
+#include "vcl/internal/accessible.h"
+#include "vcl/internal/qt_look.h"
 #include "vcl/services.h"
+#include "vcl/win_control.h"
 
 namespace vcl {
 

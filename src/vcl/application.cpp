@@ -1,11 +1,13 @@
 // The application object: title, help file, the error box and the dispatch point.
+#include "vcl/application.h"
+
 #include <QApplication>
 #include <QStyleFactory>
 #include <QtGlobal>
 
-#include "vcl/accessible.h"
 #include "vcl/forms.h"
-#include "vcl/icon_name.h"
+#include "vcl/internal/accessible.h"
+#include "vcl/internal/icon_name.h"
 #include "vcl/services.h"
 
 namespace vcl {
@@ -48,21 +50,8 @@ void TApplication::HelpCommand(int command, std::int32_t data) {
   Services().helpEngine(helpFile_, command, data);
 }
 
-void TApplication::Dispatch(THandlerCall handler) {
-  // Whatever the handler raises ends it here; Qt never sees an exception.
-  try {
-    try {
-      handler();
-    } catch (const Exception& error) {
-      ShowException(error);
-    } catch (const std::exception& error) {
-      ShowException(Exception(error.what()));
-    } catch (...) {
-      ShowException(Exception("Unexpected error"));
-    }
-  } catch (...) {  // the error box itself failed
-    qWarning("An error could not be reported");
-  }
+void TApplication::ReportUnshownError() {
+  qWarning("An error could not be reported");
 }
 
 void TApplication::ShowException(const Exception& error) {

@@ -1,4 +1,4 @@
-#include "vcl/attention.h"
+#include "vcl/internal/attention.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "vcl/x11.h"
+#include "vcl/internal/x11.h"
 
 namespace vcl {
 namespace {

@@ -1,4 +1,4 @@
-#include "vcl/bitmap_header.h"
+#include "vcl/internal/bitmap_header.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,17 +1,16 @@
-// Panels, push buttons and the speed button.
+// Push buttons and the speed button.
+#include "vcl/buttons.h"
+
 #include <QApplication>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyleOptionButton>
 
-#include "vcl/accessible.h"
-#include "vcl/controls.h"
-#include "vcl/dispatch.h"
-#include "vcl/qt_look.h"
+#include "vcl/internal/accessible.h"
+#include "vcl/internal/dispatch.h"
+#include "vcl/internal/qt_look.h"
 
 namespace vcl {
-
-TPanel::TPanel(TComponent* AOwner) : TWinControl(AOwner) {}
 
 TButton::TButton(TComponent* AOwner) : TWinControl(AOwner) {
   auto* button = new QPushButton;

@@ -1,12 +1,12 @@
 // Places, visibility and enabling common to every control; the parent is told of
 // each change that moves its packing.
-#include "vcl/controls.h"
+#include "vcl/win_control.h"
 
 #include <QWidget>
 #include <algorithm>
 
+#include "vcl/internal/qt_look.h"
 #include "vcl/paint_batch.h"
-#include "vcl/qt_look.h"
 
 namespace vcl {
 
@@ -107,38 +107,6 @@ void TControl::InvalidateOnParent() const {
   }
   parent_->ClientHandle()->update(ToQRect(bounds_));
   parent_->GraphicsChanged();
-}
-
-void TWinControl::AlignControls() {
-  const int height = ClientHeight();
-  int x = 0;
-  for (TControl* control : packOrder_) {
-    if (control->Visible()) {
-      control->PlaceAt({x, 0, control->Width(), height});
-      x += control->Width();
-    }
-  }
-  for (TControl* control : controls_) {
-    if (control->Align() == TAlign::alClient) {
-      control->PlaceAt({x, 0, std::max(0, ClientWidth() - x), height});
-    }
-  }
-}
-
-void TWinControl::AlignmentChanged(TControl* control) {
-  std::erase(packOrder_, control);
-  if (control->Align() == TAlign::alLeft) {
-    AddToPacking(control);
-  }
-  AlignControls();
-}
-
-// Ordered by where each stood when it became left-aligned; ties keep their arrival order.
-void TWinControl::AddToPacking(TControl* control) {
-  const auto place = std::upper_bound(
-      packOrder_.begin(), packOrder_.end(), control,
-      [](const TControl* a, const TControl* b) { return a->packKey_ < b->packKey_; });
-  packOrder_.insert(place, control);
 }
 
 void TGraphicControl::MouseDown(TMouseButton, TShiftState, int, int) {}

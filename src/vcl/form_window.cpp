@@ -1,10 +1,10 @@
-#include "vcl/form_window.h"
+#include "vcl/internal/form_window.h"
 
 #include <QCloseEvent>
 #include <QMenuBar>
 
 #include "vcl/forms.h"
-#include "vcl/surface.h"
+#include "vcl/internal/surface.h"
 
 namespace vcl {
 

@@ -8,11 +8,12 @@
 #include <QPixmap>
 #include <QScreen>
 
-#include "vcl/attention.h"
-#include "vcl/bitmap_data.h"
-#include "vcl/form_window.h"
-#include "vcl/placement.h"
-#include "vcl/qt_look.h"
+#include "vcl/application.h"
+#include "vcl/internal/attention.h"
+#include "vcl/internal/bitmap_data.h"
+#include "vcl/internal/form_window.h"
+#include "vcl/internal/placement.h"
+#include "vcl/internal/qt_look.h"
 
 namespace vcl {
 

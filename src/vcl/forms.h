@@ -1,15 +1,11 @@
 #pragma once
-// Forms and the application object: the window with its caption, border, menu and
-// icon; the application's title (shown as the X11 icon name, apart from the window
-// caption), help file, help command, error box, and the one dispatch point through
-// which every event handler runs.
+// Forms: the window with its caption, border, menu and icon, and the request for the
+// user's attention. The application object is in vcl/application.h.
 
-#include <cstdint>
 #include <string>
 
-#include "vcl/controls.h"
-#include "vcl/handler_call.h"
 #include "vcl/menus.h"
+#include "vcl/win_control.h"
 
 namespace vcl {
 
@@ -67,38 +63,5 @@ class TForm : public TWinControl {
   bool attention_ = false;
   bool urgent_ = false;  // as last written to the desktop
 };
-
-class TApplication : public TComponent {
- public:
-  // Wraps the running QApplication.
-  TApplication();
-  ~TApplication() override;
-
-  std::string Title() const { return title_; }
-  // Writes the icon name of the main window anew at every call.
-  void SetTitle(const std::string& title);
-  std::string HelpFile() const { return helpFile_; }
-  void SetHelpFile(const std::string& helpFile) { helpFile_ = helpFile; }
-  // Hands the command to the help engine service; the result is ignored.
-  void HelpCommand(int command, std::int32_t data);
-
-  // Runs the handler; an error of the layer ends it and shows the error box.
-  void Dispatch(THandlerCall handler);
-  // The error box: the message with "." appended, the title cut to 63 characters.
-  void ShowException(const Exception& error);
-
-  TForm* MainForm() const { return mainForm_; }
-  void SetMainForm(TForm* form) { mainForm_ = form; }
-  // The message loop; returns when the main window has closed.
-  int Run();
-
- private:
-  void WriteIconName();
-  std::string title_;
-  std::string helpFile_;
-  TForm* mainForm_ = nullptr;
-};
-
-extern TApplication* Application;
 
 }  // namespace vcl

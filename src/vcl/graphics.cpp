@@ -7,8 +7,8 @@
 #include <cerrno>
 #include <vector>
 
-#include "vcl/bitmap_data.h"
-#include "vcl/bitmap_header.h"
+#include "vcl/internal/bitmap_data.h"
+#include "vcl/internal/bitmap_header.h"
 #include "vcl/system.h"
 
 namespace vcl {
@@ -67,12 +67,6 @@ std::vector<std::uint8_t> ReadWholeFile(const std::string& fileName) {
   }
 }
 
-// The format the screen paints without converting again; alpha kept where there is any.
-QImage ToPaintFormat(const QImage& image) {
-  return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
-                                                       : QImage::Format_RGB32);
-}
-
 // Decoded and converted once; every copy of the picture shares the result.
 std::shared_ptr<const BitmapData> Decode(std::span<const std::uint8_t> bytes) {
   if (bytes.size() > kLargestBitmapFile || !CheckBitmapHeader(bytes) || !HoldsAllPixels(bytes)) {
@@ -120,39 +114,6 @@ void TPicture::Changed() {
   if (OnChange) {
     OnChange();
   }
-}
-
-const QImage& BitmapData::ScaledTo(int width, int height) const {
-  for (const Scaled& scaled : scaled_) {
-    if (scaled.width == width && scaled.height == height && !scaled.image.isNull()) {
-      return scaled.image;
-    }
-  }
-  Scaled& made = scaled_[nextScaled_];
-  nextScaled_ = (nextScaled_ + 1) % scaled_.size();
-  made = {width, height, StretchNearest(image_, width, height)};
-  return made.image;
-}
-
-QImage StretchNearest(const QImage& source, int width, int height) {
-  if (width <= 0 || height <= 0 || source.isNull()) {
-    return {};
-  }
-  // Whole 32-bit pixels are copied; a picture already in that format is not converted.
-  const QImage from = ToPaintFormat(source);
-  QImage to(width, height, from.format());
-  if (to.isNull()) {
-    return {};
-  }
-  for (int y = 0; y < height; ++y) {
-    const int sourceY = static_cast<int>(std::int64_t{y} * from.height() / height);
-    const auto* sourceRow = reinterpret_cast<const QRgb*>(from.constScanLine(sourceY));
-    auto* row = reinterpret_cast<QRgb*>(to.scanLine(y));
-    for (int x = 0; x < width; ++x) {
-      row[x] = sourceRow[std::int64_t{x} * from.width() / width];
-    }
-  }
-  return to;
 }
 
 }  // namespace vcl

@@ -1,11 +1,11 @@
-#include "vcl/help_file.h"
+#include "vcl/internal/help_file.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-#include "vcl/qt_look.h"
+#include "vcl/internal/qt_look.h"
 
 namespace vcl {
 namespace {

@@ -8,8 +8,9 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include "vcl/application.h"
 #include "vcl/forms.h"
-#include "vcl/help_file.h"
+#include "vcl/internal/help_file.h"
 
 namespace vcl {
 namespace {

@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QImage>
 
-#include "vcl/bitmap_data.h"
+#include "vcl/internal/bitmap_data.h"
 #include "vcl/system.h"
 
 namespace vcl {

@@ -1,12 +1,12 @@
-#include "vcl/icon_name.h"
+#include "vcl/internal/icon_name.h"
 
 #include <QWidget>
 #include <algorithm>
 #include <cstdlib>
 #include <string_view>
 
-#include "vcl/qt_look.h"
-#include "vcl/x11.h"
+#include "vcl/internal/qt_look.h"
+#include "vcl/internal/x11.h"
 
 namespace vcl {
 namespace {

@@ -1,9 +1,10 @@
 // Pictures drawn on their parent's surface, at natural size or stretched to the box.
+#include "vcl/image.h"
+
 #include <QPainter>
 
-#include "vcl/bitmap_data.h"
-#include "vcl/controls.h"
-#include "vcl/dispatch.h"
+#include "vcl/internal/bitmap_data.h"
+#include "vcl/internal/dispatch.h"
 
 namespace vcl {
 namespace {

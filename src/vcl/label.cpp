@@ -1,9 +1,10 @@
 // Text labels drawn on their parent's surface, as wide as their text.
+#include "vcl/label.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 
-#include "vcl/controls.h"
-#include "vcl/qt_look.h"
+#include "vcl/internal/qt_look.h"
 
 namespace vcl {
 namespace {

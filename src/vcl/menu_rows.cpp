@@ -6,7 +6,7 @@
 #include <QResizeEvent>
 #include <algorithm>
 
-#include "vcl/menu_font.h"
+#include "vcl/internal/menu_font.h"
 #include "vcl/menus.h"
 
 namespace vcl {

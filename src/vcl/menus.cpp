@@ -6,9 +6,9 @@
 #include <QMenuBar>
 #include <QShortcut>
 
-#include "vcl/dispatch.h"
-#include "vcl/menu_font.h"
-#include "vcl/qt_look.h"
+#include "vcl/internal/dispatch.h"
+#include "vcl/internal/menu_font.h"
+#include "vcl/internal/qt_look.h"
 
 namespace vcl {
 namespace {

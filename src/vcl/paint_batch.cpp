@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "vcl/qt_look.h"
+#include "vcl/internal/qt_look.h"
 
 namespace vcl {
 

@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "vcl/controls.h"
+#include "vcl/win_control.h"
 
 namespace vcl {
 

@@ -1,4 +1,4 @@
-#include "vcl/qt_look.h"
+#include "vcl/internal/qt_look.h"
 
 #include <QApplication>
 

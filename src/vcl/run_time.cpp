@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <cstdlib>
 
+#include "vcl/application.h"
 #include "vcl/clock.h"
 #include "vcl/forms.h"
 

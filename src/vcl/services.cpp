@@ -7,9 +7,10 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "vcl/application.h"
 #include "vcl/forms.h"
 #include "vcl/help_window.h"
-#include "vcl/qt_look.h"
+#include "vcl/internal/qt_look.h"
 
 namespace vcl {
 namespace {

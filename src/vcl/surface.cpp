@@ -1,4 +1,4 @@
-#include "vcl/surface.h"
+#include "vcl/internal/surface.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <optional>
 
-#include "vcl/controls.h"
-#include "vcl/qt_look.h"
+#include "vcl/internal/qt_look.h"
+#include "vcl/win_control.h"
 
 namespace vcl {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <QTimer>
 
-#include "vcl/dispatch.h"
+#include "vcl/internal/dispatch.h"
 #include "vcl/services.h"
 
 namespace vcl {

@@ -1,12 +1,13 @@
 // Window-like controls: a widget each, stacked in creation order, holding children
 // that it packs, paints (the graphic ones) and orders for the Tab key.
+#include "vcl/win_control.h"
+
 #include <QPainter>
 #include <QWidget>
 #include <algorithm>
 
-#include "vcl/controls.h"
-#include "vcl/qt_look.h"
-#include "vcl/surface.h"
+#include "vcl/internal/qt_look.h"
+#include "vcl/internal/surface.h"
 
 namespace vcl {
 namespace {
@@ -20,6 +21,8 @@ TWinControl::TWinControl(TComponent* AOwner)
   windowed_ = true;
   SetHandle(new Surface(*this));
 }
+
+TPanel::TPanel(TComponent* AOwner) : TWinControl(AOwner) {}
 
 TWinControl::~TWinControl() {
   // Children that outlive this parent become orphans; their widgets leave ours first.
@@ -193,6 +196,38 @@ void TWinControl::ApplyTabOrder() {
   for (std::size_t i = 1; i < order.size(); ++i) {
     QWidget::setTabOrder(order[i - 1]->widget_, order[i]->widget_);
   }
+}
+
+void TWinControl::AlignControls() {
+  const int height = ClientHeight();
+  int x = 0;
+  for (TControl* control : packOrder_) {
+    if (control->Visible()) {
+      control->PlaceAt({x, 0, control->Width(), height});
+      x += control->Width();
+    }
+  }
+  for (TControl* control : controls_) {
+    if (control->Align() == TAlign::alClient) {
+      control->PlaceAt({x, 0, std::max(0, ClientWidth() - x), height});
+    }
+  }
+}
+
+void TWinControl::AlignmentChanged(TControl* control) {
+  std::erase(packOrder_, control);
+  if (control->Align() == TAlign::alLeft) {
+    AddToPacking(control);
+  }
+  AlignControls();
+}
+
+// Ordered by where each stood when it became left-aligned; ties keep their arrival order.
+void TWinControl::AddToPacking(TControl* control) {
+  const auto place = std::upper_bound(
+      packOrder_.begin(), packOrder_.end(), control,
+      [](const TControl* a, const TControl* b) { return a->packKey_ < b->packKey_; });
+  packOrder_.insert(place, control);
 }
 
 }  // namespace vcl

@@ -1,4 +1,4 @@
-#include "vcl/x11.h"
+#include "vcl/internal/x11.h"
 
 #include <QtGui/qguiapplication_platform.h>
 #include <QGuiApplication>

@@ -12,6 +12,7 @@
 
 #include "support/main_form_fixture.h"
 #include "vcl/services.h"
+#include "vcl/win_control.h"
 
 namespace {
 

@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "support/main_form_fixture.h"
+#include "vcl/application.h"
+#include "vcl/image.h"
+#include "vcl/label.h"
 #include "vcl/services.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "artwork/expected_artwork.h"
-#include "vcl/bitmap_data.h"
-#include "vcl/controls.h"
+#include "vcl/internal/bitmap_data.h"
+#include "vcl/win_control.h"
 
 namespace expected {
 

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "support/main_form_fixture.h"
+#include "vcl/application.h"
+#include "vcl/image.h"
 #include "vcl/services.h"
 
 namespace {

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "support/main_form_fixture.h"
+#include "vcl/application.h"
+#include "vcl/image.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "display/skin_folder_fixture.h"
+#include "vcl/image.h"
 
 namespace {
 

@@ -14,7 +14,9 @@
 #include "app/Unit1.h"
 #include "artwork/expected_artwork.h"
 #include "display/expected_strip.h"
+#include "vcl/application.h"
 #include "vcl/bitmap_writer.h"
+#include "vcl/image.h"
 #include "vcl/services.h"
 #include "vcl/temporary_directory.h"
 

@@ -1,6 +1,7 @@
 // Skins of other sizes on the digit panel: re-packing, cutting and squeezing, read back
 // from the components' places and the panel's pixels.
 #include "display/skin_folder_fixture.h"
+#include "vcl/controls.h"
 
 namespace {
 

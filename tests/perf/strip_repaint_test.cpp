@@ -10,6 +10,7 @@
 
 #include "measure/tick_run.h"
 #include "running_form_fixture.h"
+#include "vcl/image.h"
 
 // Regions in failure messages, as their rectangles.
 void PrintTo(const QRegion& region, std::ostream* out) {

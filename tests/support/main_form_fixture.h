@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Unit1.h"
+#include "vcl/application.h"
 
 class MainFormTest : public ::testing::Test {
  protected:

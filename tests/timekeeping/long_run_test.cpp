@@ -18,6 +18,8 @@
 
 #include "sound/ports.h"
 #include "support/main_form_fixture.h"
+#include "vcl/application.h"
+#include "vcl/image.h"
 #include "vcl/services.h"
 
 #if defined(__SANITIZE_ADDRESS__)

@@ -9,6 +9,8 @@
 
 #include "support/main_form_fixture.h"
 #include "support/port_recorder.h"
+#include "vcl/application.h"
+#include "vcl/image.h"
 #include "vcl/services.h"
 
 // Names the rows of a parameterized test by their `name` field.

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "vcl/application.h"
 #include "vcl/forms.h"
 #include "vcl/services.h"
 #include "vcl/timer.h"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "layer_fixture.h"
-#include "vcl/controls.h"
-#include "vcl/placement.h"
+#include "vcl/buttons.h"
+#include "vcl/internal/placement.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "vcl/bitmap_data.h"
 #include "vcl/bitmap_writer.h"
+#include "vcl/internal/bitmap_data.h"
 
 namespace {
 

@@ -18,8 +18,8 @@
 #include <gtest/gtest.h>
 
 #include "temporary_directory.h"
-#include "vcl/help_file.h"
 #include "vcl/help_window.h"
+#include "vcl/internal/help_file.h"
 
 namespace {
 

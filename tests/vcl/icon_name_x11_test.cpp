@@ -11,8 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include "vcl/application.h"
 #include "vcl/forms.h"
-#include "vcl/x11.h"
+#include "vcl/internal/x11.h"
 
 namespace {
 

@@ -13,8 +13,9 @@
 #include <map>
 #include <memory>
 
-#include "vcl/bitmap_data.h"
+#include "vcl/application.h"
 #include "vcl/forms.h"
+#include "vcl/internal/bitmap_data.h"
 
 namespace layer_test {
 

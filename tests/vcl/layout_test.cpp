@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "layer_fixture.h"
-#include "vcl/controls.h"
-#include "vcl/qt_look.h"
+#include "vcl/image.h"
+#include "vcl/internal/qt_look.h"
+#include "vcl/label.h"
+#include "vcl/win_control.h"
 
 namespace {
 

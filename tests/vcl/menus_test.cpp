@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "layer_fixture.h"
-#include "vcl/controls.h"
+#include "vcl/buttons.h"
 #include "vcl/menus.h"
 
 namespace {

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "layer_fixture.h"
-#include "vcl/controls.h"
+#include "vcl/buttons.h"
+#include "vcl/image.h"
+#include "vcl/win_control.h"
 
 namespace {
 

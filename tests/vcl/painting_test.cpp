@@ -6,8 +6,9 @@
 #include <vector>
 
 #include "layer_fixture.h"
-#include "vcl/controls.h"
+#include "vcl/image.h"
 #include "vcl/paint_batch.h"
+#include "vcl/win_control.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "vcl/bitmap_data.h"
+#include "vcl/internal/bitmap_data.h"
 
 namespace {
 
@@ -89,7 +89,7 @@ TEST(ScaledTo, KeepsEachSizeScaledOnce) {
   EXPECT_EQ(data.ScaledTo(20, 43).cacheKey(), seconds);
   EXPECT_EQ(data.ScaledTo(19, 35).cacheKey(), hundredths);
   for (const QSize size : {QSize(5, 5), QSize(6, 6), QSize(7, 7), QSize(20, 43)}) {
-    const QImage& scaled = data.ScaledTo(size.width(), size.height());
+    const QImage scaled = data.ScaledTo(size.width(), size.height());
     EXPECT_EQ(scaled.size(), size);
     EXPECT_EQ(RowsShown(scaled),
               RowsShown(vcl::StretchNearest(data.Image(), size.width(), size.height())));

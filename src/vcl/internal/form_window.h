@@ -1,8 +1,7 @@
 #pragma once
-// Inside the layer only: the top-level widget of a form. It holds the menu bar's rows
-// and the client area beneath them, and tells the form when it is resized, closed,
-// activated or left, and when the bar's items change. The form decides what to do
-// about each.
+// The top-level widget of a form. It holds the menu bar's rows and the client area
+// beneath them, and tells the form when it is resized, closed, activated or left, and
+// when the bar's items change. The form decides what to do about each.
 
 #include <QWidget>
 

@@ -1,10 +1,10 @@
 #pragma once
-// Inside the layer only: runs a component's event through the application's dispatch
-// point, so that no error of a handler reaches Qt. Does nothing for an unset event.
+// Runs a component's event through the application's dispatch point, so that no error
+// of a handler reaches Qt. Does nothing for an unset event.
 
 #include <utility>
 
-#include "vcl/forms.h"
+#include "vcl/application.h"
 
 namespace vcl {
 

@@ -1,7 +1,7 @@
 #pragma once
-// Inside the layer only: the check, made after CheckBitmapHeader, that the decoder will
-// find every pixel a bitmap file declares. Qt's decoder leaves the rows it cannot read
-// uninitialised instead of failing, so a short file must be refused before decoding.
+// The check, made after CheckBitmapHeader, that the decoder will find every pixel a
+// bitmap file declares. Qt's decoder leaves the rows it cannot read uninitialised
+// instead of failing, so a short file must be refused before decoding.
 
 #include <cstdint>
 #include <span>

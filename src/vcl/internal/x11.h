@@ -1,6 +1,6 @@
 #pragma once
-// Inside the layer only: Qt's own X11 connection, for the window properties Qt does
-// not write the way the program needs them.
+// Qt's own X11 connection, for the window properties Qt does not write the way the
+// program needs them.
 
 #include <xcb/xcb.h>
 

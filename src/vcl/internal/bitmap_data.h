@@ -1,10 +1,10 @@
 #pragma once
-// Inside the layer only: the decoded pixels behind a TPicture, and the scaling that
-// stretched pictures use.
+// The decoded pixels behind a TPicture, and the scaling that stretched pictures use.
 
 #include <QImage>
 #include <array>
 #include <cstddef>
+#include <utility>
 
 namespace vcl {
 
@@ -16,8 +16,9 @@ class BitmapData {
   const QImage& Image() const { return image_; }
   // The pixels stretched to a size, made at the first request for it and kept with
   // them: a picture shown in several stretched images (a digit) is scaled once per
-  // box, not at every paint after a change of picture. Valid until the next call.
-  const QImage& ScaledTo(int width, int height) const;
+  // box, not at every paint after a change of picture. The image returned shares the
+  // kept pixels (QImage is implicitly shared), so returning it copies none.
+  QImage ScaledTo(int width, int height) const;
 
  private:
   struct Scaled {
@@ -30,6 +31,9 @@ class BitmapData {
   mutable std::array<Scaled, 3> scaled_;
   mutable std::size_t nextScaled_ = 0;
 };
+
+// The format the screen paints without converting again; alpha kept where there is any.
+QImage ToPaintFormat(const QImage& image);
 
 // Scales by keeping and dropping whole rows and columns, with no blending: destination
 // column x shows source column x * source width / width (integer division), and the

@@ -1,5 +1,5 @@
 #pragma once
-// Inside the layer only: where a window of a given outer size first comes up.
+// Where a window of a given outer size first comes up.
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
-// Inside the layer only: the look of the menu bar and its menus. The window is 192
-// pixels wide; the four items of the bar fit on one row only in a narrow font.
+// The look of the menu bar and its menus. The window is 192 pixels wide; the four items
+// of the bar fit on one row only in a narrow font.
 
 #include <QFont>
 

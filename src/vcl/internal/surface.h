@@ -1,8 +1,8 @@
 #pragma once
-// Inside the layer only: the widget of a panel or of a form's client area. It fills
-// itself with its control's colour, paints the control's graphic children on it and
-// hands them the mouse presses and releases that land on them. Window-like children
-// are widgets of their own on top of it; it does not lay anything out.
+// The widget of a panel or of a form's client area. It fills itself with its control's
+// colour, paints the control's graphic children on it and hands them the mouse presses
+// and releases that land on them. Window-like children are widgets of their own on top
+// of it; it does not lay anything out.
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
 #pragma once
-// Inside the layer only: the X11 icon name of a window (the text under its icon and in
-// the task list), apart from its title. Does nothing on platforms without X11.
+// The X11 icon name of a window (the text under its icon and in the task list), apart
+// from its title. Does nothing on platforms without X11.
 
 #include <string>
 

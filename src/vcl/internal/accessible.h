@@ -1,9 +1,9 @@
 #pragma once
-// Inside the layer only: how assistive technology sees the layer's controls. The
-// surface of a panel or form reads out the name and value its control was given, and
-// lists the speed buttons and labels drawn on it after its child widgets. Pictures are
-// not listed: a panel of pictures says what they show through its value. Push buttons,
-// the menus and the window are Qt's own widgets, which Qt describes itself.
+// How assistive technology sees the layer's controls. The surface of a panel or form
+// reads out the name and value its control was given, and lists the speed buttons and
+// labels drawn on it after its child widgets. Pictures are not listed: a panel of
+// pictures says what they show through its value. Push buttons, the menus and the
+// window are Qt's own widgets, which Qt describes itself.
 
 #include <QObject>
 

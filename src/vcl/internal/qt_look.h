@@ -1,6 +1,6 @@
 #pragma once
-// Inside the layer only: how the program's colours, fonts and texts look in Qt terms.
-// It converts values and keeps no state.
+// How the program's colours, fonts and texts look in Qt terms. It converts values and
+// keeps no state.
 
 #include <QColor>
 #include <QFont>

@@ -1,6 +1,6 @@
 #pragma once
-// Inside the layer only: finding and reading the help file. It knows nothing of
-// windows; the help window shows what it gives, or its message.
+// Finding and reading the help file. It knows nothing of windows; the help window shows
+// what it gives, or its message.
 
 #include <QString>
 #include <QStringList>
