@@ -70,7 +70,7 @@ class TMainForm : public TForm {
   TMenuItem* mnSound = nullptr;
   TMenuItem* mnAlarm = nullptr;
 
-  // Published handlers, bound by name in the form description.
+  // Handlers, bound in the form description.
   void FormCreate(TObject* Sender);
   void btStartClick(TObject* Sender);
   void UpdateTime(TObject* Sender);
@@ -94,7 +94,6 @@ class TMainForm : public TForm {
  private:
   // The picture holder of each digit value, filled by FormCreate.
   std::array<TImage*, 10> DigitImages{};
-  void BindComponents();
   void LoadSkins();
   // Gives the strip its name and its text as the value a reader reads.
   void DescribeStrip();

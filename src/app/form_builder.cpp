@@ -1,8 +1,6 @@
 #include "app/form_builder.h"
 
-#include "app/Unit1.h"
 #include "app/program_icon.h"
-#include "app/published_methods.h"
 #include "vcl/icon.h"
 
 namespace app {
@@ -17,24 +15,31 @@ vcl::TFont FontOf(const ComponentDescription& d) {
 
 vcl::TPicture PictureOf(const ComponentDescription& d) {
   vcl::TPicture picture;
-  if (d.picture == BuiltInPicture::Artwork) {
-    picture.LoadFromBytes(artwork::BuiltInBitmap(d.artwork));
-  } else if (d.picture == BuiltInPicture::ProgramIcon) {
-    picture = vcl::LoadIconPicture(ProgramIconFile());
+  switch (d.picture) {
+    case BuiltInPicture::None:
+      break;
+    case BuiltInPicture::Artwork:
+      picture.LoadFromBytes(artwork::BuiltInBitmap(d.artwork));
+      break;
+    case BuiltInPicture::ProgramIcon:
+      picture = vcl::LoadIconPicture(ProgramIconFile());
+      break;
   }
   return picture;
 }
 
-template <class T>
-T* Named(const TMainForm& form, const char* name) {
-  return vcl::As<T>(form.FindComponent(name));
+// The handler bound to the form. The event holds the form and the address of the
+// description's member pointer (which lives as long as the program): small enough for
+// std::function to keep in place, so that copying the event at each dispatch allocates
+// nothing.
+vcl::TNotifyEvent Bound(TMainForm& form, const NotifyMethod& method) {
+  return [&form, handler = &method](vcl::TObject* sender) { (form.**handler)(sender); };
 }
 
-void Place(TMainForm& form, vcl::TControl& control, const ComponentDescription& d) {
-  control.SetParent(d.parent ? Named<vcl::TWinControl>(form, d.parent) : &form);
-  control.SetBounds(d.bounds.Left, d.bounds.Top, d.bounds.Width, d.bounds.Height);
-  control.SetVisible(d.visible);
-  control.SetEnabled(d.enabled);
+vcl::TMouseEvent Bound(TMainForm& form, const MouseMethod& method) {
+  return [&form, handler = &method](vcl::TObject* sender, vcl::TMouseButton button,
+                                    vcl::TShiftState shift, int x,
+                                    int y) { (form.**handler)(sender, button, shift, x, y); };
 }
 
 void SetUpWinControl(vcl::TWinControl& control, const ComponentDescription& d) {
@@ -43,92 +48,100 @@ void SetUpWinControl(vcl::TWinControl& control, const ComponentDescription& d) {
   control.SetTabStop(d.tabStop);
 }
 
-vcl::TComponent* CreateControl(TMainForm& form, const ComponentDescription& d) {
-  switch (d.kind) {
-    case Kind::Panel: {
-      auto* panel = new vcl::TPanel(&form);
-      SetUpWinControl(*panel, d);
-      return panel;
-    }
-    case Kind::Button: {
-      auto* button = new vcl::TButton(&form);
-      SetUpWinControl(*button, d);
-      button->SetFont(FontOf(d));
-      button->SetCaption(d.caption);
-      button->OnClick = NotifyHandler(form, d.onClick);
-      return button;
-    }
-    case Kind::SpeedButton: {
-      auto* button = new vcl::TSpeedButton(&form);
-      button->SetFont(FontOf(d));
-      button->SetCaption(d.caption);
-      button->SetGroupIndex(d.groupIndex);
-      button->SetAllowAllUp(d.allowAllUp);
-      return button;
-    }
-    case Kind::Label: {
-      auto* label = new vcl::TLabel(&form);
-      label->SetColor(d.color);
-      label->SetFont(FontOf(d));
-      label->SetCaption(d.caption);
-      return label;
-    }
-    default: {  // Kind::Image; the other kinds are no controls and never come here
-      auto* image = new vcl::TImage(&form);
-      image->SetPicture(PictureOf(d));
-      image->SetAutoSize(d.autoSize);
-      image->SetStretch(d.stretch);
-      if (d.onMouseDown) {
-        image->OnMouseDown = MouseHandler(form, d.onMouseDown);
-      }
-      return image;
-    }
+void SetUp(TMainForm& form, vcl::TButton& button, const ComponentDescription& d) {
+  SetUpWinControl(button, d);
+  button.SetFont(FontOf(d));
+  button.SetCaption(d.caption);
+  if (d.onClick != nullptr) {
+    button.OnClick = Bound(form, d.onClick);
   }
 }
 
-vcl::TComponent* CreateMenuPart(TMainForm& form, const ComponentDescription& d) {
-  if (d.kind == Kind::MainMenu) {
-    auto* menu = new vcl::TMainMenu(&form);
-    form.SetMenu(menu);
-    return menu;
+void SetUp(vcl::TSpeedButton& button, const ComponentDescription& d) {
+  button.SetFont(FontOf(d));
+  button.SetCaption(d.caption);
+  button.SetGroupIndex(d.groupIndex);
+  button.SetAllowAllUp(d.allowAllUp);
+}
+
+void SetUp(vcl::TLabel& label, const ComponentDescription& d) {
+  label.SetColor(d.color);
+  label.SetFont(FontOf(d));
+  label.SetCaption(d.caption);
+}
+
+void SetUp(TMainForm& form, vcl::TImage& image, const ComponentDescription& d) {
+  image.SetPicture(PictureOf(d));
+  image.SetAutoSize(d.autoSize);
+  image.SetStretch(d.stretch);
+  if (d.onMouseDown != nullptr) {
+    image.OnMouseDown = Bound(form, d.onMouseDown);
   }
-  auto* item = new vcl::TMenuItem(&form);
-  item->SetCaption(d.caption);
-  item->SetChecked(d.checked);
-  item->SetShortCut(d.shortCut);
-  if (d.onClick) {
-    item->OnClick = NotifyHandler(form, d.onClick);
+}
+
+void SetUp(TMainForm& form, vcl::TTimer& timer, const ComponentDescription& d) {
+  timer.SetInterval(d.interval);
+  timer.SetEnabled(d.enabled);
+  timer.OnTimer = Bound(form, d.onTimer);
+}
+
+void SetUp(TMainForm& form, vcl::TMenuItem& item, const ComponentDescription& d) {
+  item.SetCaption(d.caption);
+  item.SetChecked(d.checked);
+  item.SetShortCut(d.shortCut);
+  if (d.onClick != nullptr) {
+    item.OnClick = Bound(form, d.onClick);
   }
-  if (d.parent) {
-    Named<vcl::TMenuItem>(form, d.parent)->Add(item);
+  if (d.parentItem != nullptr) {
+    (form.*d.parentItem)->Add(&item);
   } else {
-    form.Menu()->Add(item);
+    form.Menu()->Add(&item);
   }
-  return item;
 }
 
-vcl::TComponent* CreateTimer(TMainForm& form, const ComponentDescription& d) {
-  auto* timer = new vcl::TTimer(&form);
-  timer->SetInterval(d.interval);
-  timer->SetEnabled(d.enabled);
-  timer->OnTimer = NotifyHandler(form, d.onTimer);
-  return timer;
+// Places a control once its kind's properties are set; aligned last, so that the
+// packing sees the picture's own size.
+void Place(TMainForm& form, vcl::TControl& control, const ComponentDescription& d) {
+  control.SetParent(d.parent != nullptr ? static_cast<vcl::TWinControl*>(form.*d.parent) : &form);
+  control.SetBounds(d.bounds.Left, d.bounds.Top, d.bounds.Width, d.bounds.Height);
+  control.SetVisible(d.visible);
+  control.SetEnabled(d.enabled);
+  control.SetAlign(d.align);
 }
 
+// The component was made by the field's own Make, so its class is the one `kind` names.
 void Create(TMainForm& form, const ComponentDescription& d) {
-  if (d.kind == Kind::Timer) {
-    CreateTimer(form, d)->Name = d.name;
-    return;
+  vcl::TComponent* component = d.field.make(form);
+  switch (d.field.kind) {
+    case Kind::Panel:
+      SetUpWinControl(static_cast<vcl::TPanel&>(*component), d);
+      break;
+    case Kind::Button:
+      SetUp(form, static_cast<vcl::TButton&>(*component), d);
+      break;
+    case Kind::SpeedButton:
+      SetUp(static_cast<vcl::TSpeedButton&>(*component), d);
+      break;
+    case Kind::Label:
+      SetUp(static_cast<vcl::TLabel&>(*component), d);
+      break;
+    case Kind::Image:
+      SetUp(form, static_cast<vcl::TImage&>(*component), d);
+      break;
+    case Kind::Timer:
+      SetUp(form, static_cast<vcl::TTimer&>(*component), d);
+      break;
+    case Kind::MainMenu:
+      form.SetMenu(static_cast<vcl::TMainMenu*>(component));
+      break;
+    case Kind::MenuItem:
+      SetUp(form, static_cast<vcl::TMenuItem&>(*component), d);
+      break;
   }
-  if (d.kind == Kind::MainMenu || d.kind == Kind::MenuItem) {
-    CreateMenuPart(form, d)->Name = d.name;
-    return;
+  component->Name = d.field.name;
+  if (auto* control = dynamic_cast<vcl::TControl*>(component)) {
+    Place(form, *control, d);
   }
-  auto* control = static_cast<vcl::TControl*>(CreateControl(form, d));
-  control->Name = d.name;
-  Place(form, *control, d);
-  // Aligned last, so that the packing sees the picture's own size.
-  control->SetAlign(d.align);
 }
 
 }  // namespace
@@ -139,7 +152,7 @@ void BuildForm(TMainForm& form, const FormDescription& description) {
   form.SetOuterSize(description.outerWidth, description.outerHeight);
   form.SetBorderIcons(description.borderIcons);
   form.SetIcon(vcl::LoadIconPicture(ProgramIconFile()));
-  form.OnCreate = NotifyHandler(form, description.onCreate);
+  form.OnCreate = Bound(form, description.onCreate);
   for (const ComponentDescription& component : description.components) {
     Create(form, component);
   }

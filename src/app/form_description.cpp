@@ -6,67 +6,174 @@ namespace {
 using artwork::Artwork;
 using vcl::TAlign;
 using vcl::TRect;
-constexpr auto alLeft = TAlign::alLeft;
-constexpr auto alClient = TAlign::alClient;
-constexpr auto Art = BuiltInPicture::Artwork;
 
-// clang-format off
+// The field of that name, e.g. FIELD(h1): the member pointer and the component's name
+// written once.
+#define FIELD(name) FieldOf<&TMainForm::name>(#name)
+
+constexpr int kStripHeight = 43;
+constexpr int kDigitWidth = 20;
+
+// A digit of the strip packed from the left at its picture's width; it shows 0 at start
+// and steps on a press.
+constexpr ComponentDescription PackedDigit(FieldRef field, int left) {
+  return {.field = field,
+          .parent = &TMainForm::pnDisplay,
+          .bounds = {left, 0, kDigitWidth, kStripHeight},
+          .align = TAlign::alLeft,
+          .picture = BuiltInPicture::Artwork,
+          .autoSize = true,
+          .onMouseDown = &TMainForm::DisplayDown};
+}
+
+// A digit stretched to its box instead.
+constexpr ComponentDescription StretchedDigit(FieldRef field, TRect bounds, TAlign align) {
+  return {.field = field,
+          .parent = &TMainForm::pnDisplay,
+          .bounds = bounds,
+          .align = align,
+          .picture = BuiltInPicture::Artwork,
+          .stretch = true,
+          .onMouseDown = &TMainForm::DisplayDown};
+}
+
+// A colon, the point or the spacer, packed from the left at its picture's width.
+constexpr ComponentDescription Separator(FieldRef field, int left, int width, Artwork picture) {
+  return {.field = field,
+          .parent = &TMainForm::pnDisplay,
+          .bounds = {left, 0, width, kStripHeight},
+          .align = TAlign::alLeft,
+          .picture = BuiltInPicture::Artwork,
+          .artwork = picture,
+          .autoSize = true};
+}
+
+// A holder of a digit's picture: never shown.
+constexpr ComponentDescription Holder(FieldRef field, Artwork picture) {
+  return {.field = field,
+          .visible = false,
+          .picture = BuiltInPicture::Artwork,
+          .artwork = picture,
+          .autoSize = true};
+}
+
+constexpr ComponentDescription PushButton(FieldRef field, TRect bounds, const char* caption,
+                                          int tabOrder, NotifyMethod onClick) {
+  return {.field = field,
+          .bounds = bounds,
+          .caption = caption,
+          .arialFont = true,
+          .tabOrder = tabOrder,
+          .tabStop = true,
+          .onClick = onClick};
+}
+
+// Lime text on the black About view; the label's width follows its text.
+constexpr ComponentDescription AboutLabel(FieldRef field, int left, int top, const char* caption) {
+  return {.field = field,
+          .parent = &TMainForm::pnAbout,
+          .bounds = {left, top, 0, 16},
+          .color = vcl::clBlack,
+          .caption = caption,
+          .arialFont = true,
+          .fontColor = vcl::clLime};
+}
+
+// An item of the menu bar, or of the menu of `parentItem`.
+constexpr ComponentDescription MenuItem(FieldRef field, const char* caption,
+                                        NotifyMethod onClick = nullptr,
+                                        vcl::TMenuItem* TMainForm::*parentItem = nullptr) {
+  return {.field = field, .parentItem = parentItem, .caption = caption, .onClick = onClick};
+}
+
+constexpr ComponentDescription WithShortCut(ComponentDescription item, vcl::TShortCut shortCut) {
+  item.shortCut = shortCut;
+  return item;
+}
+
+constexpr ComponentDescription Checked(ComponentDescription item) {
+  item.checked = true;
+  return item;
+}
+
 constexpr ComponentDescription kComponents[] = {
-  {.kind = Kind::Panel, .name = "pnDisplay", .bounds = {0, 0, 190, 43}, .color = vcl::clBlack, .tabOrder = 0},
-  // The digit strip, in painting order: later pictures are drawn over earlier ones.
-  {.kind = Kind::Image, .name = "l1", .parent = "pnDisplay", .bounds = {150, 8, 19, 35}, .picture = Art, .artwork = Artwork::Digit0, .stretch = true, .onMouseDown = "DisplayDown"},
-  {.kind = Kind::Image, .name = "imCol2", .parent = "pnDisplay", .bounds = {96, 0, 10, 43}, .align = alLeft, .picture = Art, .artwork = Artwork::Colon, .autoSize = true},
-  {.kind = Kind::Image, .name = "s1", .parent = "pnDisplay", .bounds = {106, 0, 20, 43}, .align = alLeft, .picture = Art, .artwork = Artwork::Digit0, .autoSize = true, .onMouseDown = "DisplayDown"},
-  {.kind = Kind::Image, .name = "m0", .parent = "pnDisplay", .bounds = {76, 0, 20, 43}, .align = alLeft, .picture = Art, .artwork = Artwork::Digit0, .autoSize = true, .onMouseDown = "DisplayDown"},
-  {.kind = Kind::Image, .name = "m1", .parent = "pnDisplay", .bounds = {56, 0, 20, 43}, .align = alLeft, .picture = Art, .artwork = Artwork::Digit0, .autoSize = true, .onMouseDown = "DisplayDown"},
-  {.kind = Kind::Image, .name = "h0", .parent = "pnDisplay", .bounds = {26, 0, 20, 43}, .align = alLeft, .picture = Art, .artwork = Artwork::Digit0, .autoSize = true, .onMouseDown = "DisplayDown"},
-  {.kind = Kind::Image, .name = "imCol1", .parent = "pnDisplay", .bounds = {46, 0, 10, 43}, .align = alLeft, .picture = Art, .artwork = Artwork::Colon, .autoSize = true},
-  {.kind = Kind::Image, .name = "l0", .parent = "pnDisplay", .bounds = {167, 8, 19, 35}, .picture = Art, .artwork = Artwork::Digit0, .stretch = true, .onMouseDown = "DisplayDown"},
-  {.kind = Kind::Image, .name = "s0", .parent = "pnDisplay", .bounds = {126, 0, 20, 43}, .align = alLeft, .picture = Art, .artwork = Artwork::Digit0, .stretch = true, .onMouseDown = "DisplayDown"},
-  {.kind = Kind::Image, .name = "h1", .parent = "pnDisplay", .bounds = {6, 0, 20, 43}, .align = alLeft, .picture = Art, .artwork = Artwork::Digit0, .autoSize = true, .onMouseDown = "DisplayDown"},
-  {.kind = Kind::Image, .name = "imDot", .parent = "pnDisplay", .bounds = {146, 0, 6, 43}, .align = alLeft, .picture = Art, .artwork = Artwork::DecimalPoint, .autoSize = true},
-  {.kind = Kind::Image, .name = "Image2", .parent = "pnDisplay", .bounds = {0, 0, 6, 43}, .align = alLeft, .picture = Art, .artwork = Artwork::Spacer, .autoSize = true},
+    {.field = FIELD(pnDisplay), .bounds = {0, 0, 190, 43}, .color = vcl::clBlack, .tabOrder = 0},
+    // The digit strip, in painting order: later pictures are drawn over earlier ones.
+    StretchedDigit(FIELD(l1), {150, 8, 19, 35}, TAlign::alNone),
+    Separator(FIELD(imCol2), 96, 10, Artwork::Colon),
+    PackedDigit(FIELD(s1), 106),
+    PackedDigit(FIELD(m0), 76),
+    PackedDigit(FIELD(m1), 56),
+    PackedDigit(FIELD(h0), 26),
+    Separator(FIELD(imCol1), 46, 10, Artwork::Colon),
+    StretchedDigit(FIELD(l0), {167, 8, 19, 35}, TAlign::alNone),
+    StretchedDigit(FIELD(s0), {126, 0, 20, 43}, TAlign::alLeft),
+    PackedDigit(FIELD(h1), 6),
+    Separator(FIELD(imDot), 146, 6, Artwork::DecimalPoint),
+    Separator(FIELD(Image2), 0, 6, Artwork::Spacer),
 
-  {.kind = Kind::SpeedButton, .name = "btHold", .bounds = {70, 48, 55, 24}, .caption = "Lap", .arialFont = true, .groupIndex = 1, .allowAllUp = true},
-  // The holders of the ten digit pictures: never shown.
-  {.kind = Kind::Image, .name = "i0", .visible = false, .picture = Art, .artwork = Artwork::Digit0, .autoSize = true},
-  {.kind = Kind::Image, .name = "i1", .visible = false, .picture = Art, .artwork = Artwork::Digit1, .autoSize = true},
-  {.kind = Kind::Image, .name = "i2", .visible = false, .picture = Art, .artwork = Artwork::Digit2, .autoSize = true},
-  {.kind = Kind::Image, .name = "i3", .visible = false, .picture = Art, .artwork = Artwork::Digit3, .autoSize = true},
-  {.kind = Kind::Image, .name = "i4", .visible = false, .picture = Art, .artwork = Artwork::Digit4, .autoSize = true},
-  {.kind = Kind::Image, .name = "i5", .visible = false, .picture = Art, .artwork = Artwork::Digit5, .autoSize = true},
-  {.kind = Kind::Image, .name = "i6", .visible = false, .picture = Art, .artwork = Artwork::Digit6, .autoSize = true},
-  {.kind = Kind::Image, .name = "i7", .visible = false, .picture = Art, .artwork = Artwork::Digit7, .autoSize = true},
-  {.kind = Kind::Image, .name = "i8", .visible = false, .picture = Art, .artwork = Artwork::Digit8, .autoSize = true},
-  {.kind = Kind::Image, .name = "i9", .visible = false, .picture = Art, .artwork = Artwork::Digit9, .autoSize = true},
+    {.field = FIELD(btHold),
+     .bounds = {70, 48, 55, 24},
+     .caption = "Lap",
+     .arialFont = true,
+     .groupIndex = 1,
+     .allowAllUp = true},
+    Holder(FIELD(i0), Artwork::Digit0),
+    Holder(FIELD(i1), Artwork::Digit1),
+    Holder(FIELD(i2), Artwork::Digit2),
+    Holder(FIELD(i3), Artwork::Digit3),
+    Holder(FIELD(i4), Artwork::Digit4),
+    Holder(FIELD(i5), Artwork::Digit5),
+    Holder(FIELD(i6), Artwork::Digit6),
+    Holder(FIELD(i7), Artwork::Digit7),
+    Holder(FIELD(i8), Artwork::Digit8),
+    Holder(FIELD(i9), Artwork::Digit9),
 
-  {.kind = Kind::Button, .name = "btReset", .bounds = {135, 48, 55, 24}, .caption = "Reset", .arialFont = true, .tabOrder = 2, .tabStop = true, .onClick = "btResetClick"},
-  {.kind = Kind::Button, .name = "btStart", .bounds = {5, 48, 55, 24}, .caption = "Start", .arialFont = true, .tabOrder = 1, .tabStop = true, .onClick = "btStartClick"},
+    PushButton(FIELD(btReset), {135, 48, 55, 24}, "Reset", 2, &TMainForm::btResetClick),
+    PushButton(FIELD(btStart), {5, 48, 55, 24}, "Start", 1, &TMainForm::btStartClick),
 
-  // The About view. The contact and web labels end before btOK, which lies on top.
-  {.kind = Kind::Panel, .name = "pnAbout", .bounds = {0, 0, 192, 76}, .align = alClient, .visible = false, .color = vcl::clBlack, .tabOrder = 3},
-  {.kind = Kind::Label, .name = "lb1", .parent = "pnAbout", .bounds = {16, 3, 0, 16}, .color = vcl::clBlack, .caption = "Velsora 1.0", .arialFont = true, .fontColor = vcl::clLime},
-  {.kind = Kind::Label, .name = "lb2", .parent = "pnAbout", .bounds = {16, 20, 0, 16}, .color = vcl::clBlack, .caption = "by the Velsora authors", .arialFont = true, .fontColor = vcl::clLime},
-  {.kind = Kind::Label, .name = "lb3", .parent = "pnAbout", .bounds = {64, 40, 0, 16}, .color = vcl::clBlack, .caption = "ask@example", .arialFont = true, .fontColor = vcl::clLime},
-  {.kind = Kind::Label, .name = "lb4", .parent = "pnAbout", .bounds = {48, 57, 0, 16}, .color = vcl::clBlack, .caption = "example.org", .arialFont = true, .fontColor = vcl::clLime},
-  {.kind = Kind::Image, .name = "Image1", .parent = "pnAbout", .bounds = {6, 42, 32, 32}, .picture = BuiltInPicture::ProgramIcon, .autoSize = true},
+    // The About view. The contact and web labels end before btOK, which lies on top.
+    {.field = FIELD(pnAbout),
+     .bounds = {0, 0, 192, 76},
+     .align = TAlign::alClient,
+     .visible = false,
+     .color = vcl::clBlack,
+     .tabOrder = 3},
+    AboutLabel(FIELD(lb1), 16, 3, "Velsora 1.0"),
+    AboutLabel(FIELD(lb2), 16, 20, "by the Velsora authors"),
+    AboutLabel(FIELD(lb3), 64, 40, "ask@example"),
+    AboutLabel(FIELD(lb4), 48, 57, "example.org"),
+    {.field = FIELD(Image1),
+     .parent = &TMainForm::pnAbout,
+     .bounds = {6, 42, 32, 32},
+     .picture = BuiltInPicture::ProgramIcon,
+     .autoSize = true},
 
-  {.kind = Kind::Button, .name = "btOK", .bounds = {155, 47, 33, 24}, .visible = false, .caption = "OK", .arialFont = true, .tabOrder = 4, .onClick = "btOKClick"},
+    {.field = FIELD(btOK),
+     .bounds = {155, 47, 33, 24},
+     .visible = false,
+     .caption = "OK",
+     .arialFont = true,
+     .tabOrder = 4,
+     .onClick = &TMainForm::btOKClick},
 
-  {.kind = Kind::Timer, .name = "Timer1", .enabled = false, .interval = 200, .onTimer = "UpdateTime"},
+    {.field = FIELD(Timer1), .enabled = false, .interval = 200, .onTimer = &TMainForm::UpdateTime},
 
-  {.kind = Kind::MainMenu, .name = "MainMenu"},
-  {.kind = Kind::MenuItem, .name = "File1", .caption = "&File"},
-  {.kind = Kind::MenuItem, .name = "Exit1", .parent = "File1", .caption = "E&xit", .onClick = "Exit1Click"},
-  {.kind = Kind::MenuItem, .name = "mnOptions", .caption = "&Options"},
-  {.kind = Kind::MenuItem, .name = "mnSound", .parent = "mnOptions", .caption = "&Sound", .checked = true, .onClick = "mnSoundClick"},
-  {.kind = Kind::MenuItem, .name = "mnTime", .parent = "mnOptions", .caption = "&Clock", .onClick = "mnTimeClick"},
-  {.kind = Kind::MenuItem, .name = "Help1", .caption = "&Help"},
-  {.kind = Kind::MenuItem, .name = "mnHelpMe", .parent = "Help1", .caption = "&HelpMe!", .shortCut = vcl::TShortCut::F1, .onClick = "mnHelpMeClick"},
-  {.kind = Kind::MenuItem, .name = "mnAbout", .parent = "Help1", .caption = "About...", .onClick = "mnAboutClick"},
-  {.kind = Kind::MenuItem, .name = "mnAlarm", .caption = "00:00:00.00", .onClick = "mnAlarmClick"},
+    {.field = FIELD(MainMenu)},
+    MenuItem(FIELD(File1), "&File"),
+    MenuItem(FIELD(Exit1), "E&xit", &TMainForm::Exit1Click, &TMainForm::File1),
+    MenuItem(FIELD(mnOptions), "&Options"),
+    Checked(MenuItem(FIELD(mnSound), "&Sound", &TMainForm::mnSoundClick, &TMainForm::mnOptions)),
+    MenuItem(FIELD(mnTime), "&Clock", &TMainForm::mnTimeClick, &TMainForm::mnOptions),
+    MenuItem(FIELD(Help1), "&Help"),
+    WithShortCut(
+        MenuItem(FIELD(mnHelpMe), "&HelpMe!", &TMainForm::mnHelpMeClick, &TMainForm::Help1),
+        vcl::TShortCut::F1),
+    MenuItem(FIELD(mnAbout), "About...", &TMainForm::mnAboutClick, &TMainForm::Help1),
+    MenuItem(FIELD(mnAlarm), "00:00:00.00", &TMainForm::mnAlarmClick),
 };
-// clang-format on
+
+#undef FIELD
 
 }  // namespace
 
@@ -77,7 +184,7 @@ const FormDescription kMainFormDescription = {
     .outerWidth = 200,
     .outerHeight = 122,
     .borderIcons = vcl::biSystemMenu | vcl::biMinimize,
-    .onCreate = "FormCreate",
+    .onCreate = &TMainForm::FormCreate,
     .components = kComponents,
 };
 
