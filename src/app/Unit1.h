@@ -1,8 +1,7 @@
 #pragma once
 // The main window of Velsora and the unit-level state and routines around it. The
-// handlers are defined in the folders of the subsystems that own them: the simple
-// ones in app/, run control and the tick in timekeeping/, the digit strip and preset
-// entry in display/, the speaker routines in sound/.
+// handlers are defined in the folders of the subsystems that own them, and declared
+// here grouped by the file that defines them.
 
 #include <array>
 #include <cstdint>
@@ -22,6 +21,7 @@ using namespace vcl;
 
 class TMainForm : public TForm {
  public:
+  // app/Unit1.cpp: builds the window from its description, then runs FormCreate.
   explicit TMainForm(TComponent* AOwner);
 
   // Components, in the order of the form's declaration.
@@ -70,45 +70,74 @@ class TMainForm : public TForm {
   TMenuItem* mnSound = nullptr;
   TMenuItem* mnAlarm = nullptr;
 
-  // Handlers, bound in the form description.
+  // The role flags, each 0 or 1, kept in the Tag of the control it concerns.
+  std::int32_t Running() const { return btStart->Tag; }
+  void SetRunning(std::int32_t running) { btStart->Tag = running; }
+  std::int32_t BlinkPhase() const { return pnDisplay->Tag; }
+  void SetBlinkPhase(std::int32_t phase) { pnDisplay->Tag = phase; }
+  std::int32_t AlarmFired() const { return btReset->Tag; }
+  void SetAlarmFired(std::int32_t fired) { btReset->Tag = fired; }
+  // Whether the tone may be sounding: an alarm has fired with sound on.
+  bool ToneMaySound() const { return mnSound->Checked() && AlarmFired() == 1; }
+
+  // The eight display digits in strip order (hh:mm:ss.cc), and the ten hidden holders
+  // of the digit pictures, i0 to i9.
+  std::array<TImage*, 8> StripDigits() const { return {h1, h0, m1, m0, s1, s0, l1, l0}; }
+  std::array<TImage*, 10> Holders() const { return {i0, i1, i2, i3, i4, i5, i6, i7, i8, i9}; }
+
+  // app/Unit1.cpp
   void FormCreate(TObject* Sender);
-  void btStartClick(TObject* Sender);
-  void UpdateTime(TObject* Sender);
-  void btResetClick(TObject* Sender);
+
+  // app/simple_handlers.cpp
   void mnSoundClick(TObject* Sender);
   void Exit1Click(TObject* Sender);
   void mnTimeClick(TObject* Sender);
   void btOKClick(TObject* Sender);
   void mnAboutClick(TObject* Sender);
-  void DisplayDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
   void mnHelpMeClick(TObject* Sender);
-  void mnAlarmClick(TObject* Sender);
 
-  // Shows DisplayText on the eight digits and in the application title.
+  // timekeeping/run_control.cpp
+  void btStartClick(TObject* Sender);
+  void btResetClick(TObject* Sender);
+
+  // timekeeping/tick_update.cpp
+  void UpdateTime(TObject* Sender);
+
+  // display/show_digits.cpp: shows DisplayText on the eight digits and in the
+  // application title.
   void ShowDigits(TObject* Sender);
 
-  // What a screen reader reads of the strip: "12:34:56.78", without the point and the
-  // hundredths while they are hidden (clock mode).
+  // display/preset_entry.cpp
+  void DisplayDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+  void mnAlarmClick(TObject* Sender);
+
+  // display/strip_reading.cpp: what a screen reader reads of the strip, "12:34:56.78",
+  // without the point and the hundredths while they are hidden (clock mode).
   std::string StripText() const;
 
  private:
   // The picture holder of each digit value, filled by FormCreate.
   std::array<TImage*, 10> DigitImages{};
+
+  // display/skins.cpp
   void LoadSkins();
-  // Gives the strip its name and its text as the value a reader reads.
+
+  // display/strip_reading.cpp: gives the strip its name and its text as the value a
+  // reader reads.
   void DescribeStrip();
 };
 
+// app/Unit1.cpp
 extern TMainForm* MainForm;
 
-// The run's state besides the Tags of btStart (Running), pnDisplay (BlinkPhase) and
-// btReset (AlarmFired).
+// The run's state besides the role flags.
 extern ShortString DisplayText;
 extern ShortString PresetText;
 extern std::int32_t ReferenceTick;
 extern bool CountUp;
 
-// The speaker routines, on the I/O port space of sound/ports.h.
+// app/speaker_routines.cpp: the speaker routines, on the I/O port space of
+// sound/ports.h.
 void OutPort(std::uint16_t Port, std::uint8_t Value);
 std::uint16_t InPort(std::uint16_t Port);
 void SpeakerBeat();

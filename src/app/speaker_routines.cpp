@@ -33,7 +33,7 @@ std::uint16_t InPort(std::uint16_t Port) {
 }
 
 void SpeakerBeat() {
-  if (MainForm->pnDisplay->Tag != 0) {
+  if (MainForm->BlinkPhase() != 0) {
     SpeakerOff();
   } else {
     SpeakerOn();

@@ -53,7 +53,8 @@ constexpr int kPointWidth = 6;
 
 class Cell {
  public:
-  explicit Cell(int width) : width_(width), pixels_(width * kCellHeight, kBackground) {}
+  explicit Cell(int width)
+      : width_(width), pixels_(static_cast<std::size_t>(width) * kCellHeight, kBackground) {}
   void Fill(std::span<const Run> runs, Rgb colour) {
     for (const Run& run : runs) {
       for (int y = run.top; y <= run.bottom; ++y) {

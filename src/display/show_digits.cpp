@@ -32,7 +32,7 @@ void TMainForm::ShowDigits(TObject* /*Sender*/) {
   for (std::size_t i = 0; i < values.size(); ++i) {
     values[i] = DigitAt(DisplayText, kDigitPositions[i]);
   }
-  const std::array<TImage*, 8> digits = {h1, h0, m1, m0, s1, s0, l1, l0};
+  const std::array<TImage*, 8> digits = StripDigits();
   // The changed digits go to the screen as one area.
   const vcl::TPaintBatch batch(*pnDisplay);
   for (std::size_t i = 0; i < digits.size(); ++i) {

@@ -28,14 +28,14 @@ void LoadSkin(TImage* image, const std::string& name) {
 }  // namespace
 
 void TMainForm::LoadSkins() {
-  const std::array<TImage*, 10> holders = {i0, i1, i2, i3, i4, i5, i6, i7, i8, i9};
+  const std::array<TImage*, 10> holders = Holders();
   for (std::size_t d = 0; d < holders.size(); ++d) {
     LoadSkin(holders[d], std::to_string(d) + ".BMP");
   }
   LoadSkin(imDot, "Z.BMP");
   LoadSkin(imCol1, "Y.BMP");
   imCol2->SetPicture(imCol1->Picture());
-  for (TImage* digit : {h0, h1, m0, m1, s0, s1, l0, l1}) {
+  for (TImage* digit : StripDigits()) {
     digit->SetPicture(i0->Picture());
   }
   DigitImages = holders;

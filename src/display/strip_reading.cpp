@@ -1,5 +1,7 @@
 // What a screen reader reads of the digit strip: the name "Time" and the text the
 // strip shows, taken from the digits' Tags. It shows nothing and changes no digit.
+#include <array>
+#include <cstddef>
 #include <string>
 
 #include "app/Unit1.h"
@@ -15,20 +17,16 @@ void AppendDigit(std::string& text, const TImage& digit) {
 }  // namespace
 
 std::string TMainForm::StripText() const {
+  const std::array<TImage*, 8> digits = StripDigits();
   std::string text;
-  AppendDigit(text, *h1);
-  AppendDigit(text, *h0);
-  text += ':';
-  AppendDigit(text, *m1);
-  AppendDigit(text, *m0);
-  text += ':';
-  AppendDigit(text, *s1);
-  AppendDigit(text, *s0);
-  if (imDot->Visible()) {
-    text += '.';
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i == 2 || i == 4) {
+      text += ':';
+    } else if (i == 6 && imDot->Visible()) {
+      text += '.';
+    }
+    AppendDigit(text, *digits[i]);
   }
-  AppendDigit(text, *l1);
-  AppendDigit(text, *l0);
   return text;
 }
 

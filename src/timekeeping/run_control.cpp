@@ -34,8 +34,8 @@ void StartRun(TMainForm& form, TObject* Sender) {
 
 void StopRun(TMainForm& form, TObject* Sender) {
   form.Timer1->SetEnabled(false);
-  form.pnDisplay->Tag = 0;  // BlinkPhase: the last update runs in phase 1
-  if (form.mnSound->Checked() && form.btReset->Tag == 1) {
+  form.SetBlinkPhase(0);  // the last update runs in phase 1
+  if (form.ToneMaySound()) {
     SpeakerOff();  // leave no tone sounding after the run
   }
   form.btStart->SetCaption("Start");
@@ -43,7 +43,7 @@ void StopRun(TMainForm& form, TObject* Sender) {
   form.UpdateTime(Sender);
   form.ShowDigits(Sender);
   // After the last update, which may have set it again.
-  form.btReset->Tag = 0;  // AlarmFired
+  form.SetAlarmFired(0);
   form.SetAttention(false);
   form.btHold->SetDown(false);
   Application->SetTitle(kTitle);
@@ -54,8 +54,8 @@ void StopRun(TMainForm& form, TObject* Sender) {
 void TMainForm::btStartClick(TObject* Sender) {
   // Decided at every click; neither input can change during a run, so Stop agrees.
   CountUp = mnTime->Checked() || PresetText == timekeeping::kZeroText;
-  btStart->Tag = 1 - btStart->Tag;  // Running
-  if (btStart->Tag == 1) {
+  SetRunning(1 - Running());
+  if (Running() == 1) {
     StartRun(*this, Sender);
   } else {
     StopRun(*this, Sender);

@@ -1,56 +1,44 @@
-// The tick update: works out the text of the moment for the mode of the run (time of
-// day, time elapsed or time left), signals a reached alarm or an expired countdown by
-// flashing and by the tone, and hands the text to the digit strip unless Lap is down.
-// It keeps no state of its own and allocates nothing.
+// The tick update: flips the blink phase, asks the tick core for the text of the moment
+// in the mode of the run (time of day, time elapsed or time left), stores it, signals a
+// reached alarm or an expired countdown (or switches off a tone whose signal has ended)
+// and hands the text to the digit strip unless Lap is down. Runs at every tick:
+// allocates nothing.
 #include "app/Unit1.h"
 #include "timekeeping/tick_arithmetic.h"
+#include "timekeeping/tick_core.h"
 
 namespace {
 
 // Signalling besides the flash text: AlarmFired, the desktop asked for attention, and
 // the tone when sound is on.
 void Signal(TMainForm& form) {
-  form.btReset->Tag = 1;    // AlarmFired
+  form.SetAlarmFired(1);
   form.SetAttention(true);  // the taskbar entry flashes until Stop
   if (form.mnSound->Checked()) {
     SpeakerBeat();
   }
 }
 
-// Clock mode; returns whether the alarm time is reached.
-bool UpdateClock(TMainForm& form) {
-  DisplayText = TimeToStr(GetTimeOfDay());
-  if (!timekeeping::AlarmReached(DisplayText, PresetText)) {
-    return false;
+timekeeping::Moment MomentOf(const TMainForm& form) {
+  if (form.mnTime->Checked()) {
+    return timekeeping::ClockMoment(TimeToStr(GetTimeOfDay()), PresetText, form.BlinkPhase());
   }
-  if (form.pnDisplay->Tag == 1) {
-    DisplayText = ShortString();
-  }
-  Signal(form);
-  return true;
-}
-
-// Counting up or down; returns whether the countdown has run out.
-bool UpdateCount(TMainForm& form) {
-  const std::int32_t diff = timekeeping::TickDifference(GetTickCount(), ReferenceTick);
-  if (CountUp || diff <= 0) {
-    DisplayText = timekeeping::CountText(timekeeping::Magnitude(diff));
-    return false;
-  }
-  DisplayText = form.pnDisplay->Tag == 1 ? timekeeping::kEightsText : timekeeping::kZeroText;
-  Signal(form);
-  return true;
+  return timekeeping::CountMoment(timekeeping::TickDifference(GetTickCount(), ReferenceTick),
+                                  CountUp, form.BlinkPhase());
 }
 
 }  // namespace
 
 void TMainForm::UpdateTime(TObject* Sender) {
-  pnDisplay->Tag = 1 - pnDisplay->Tag;  // BlinkPhase
-  const bool signalling = mnTime->Checked() ? UpdateClock(*this) : UpdateCount(*this);
-  // The signal can end during a run: the clock passes midnight, or an expired countdown
-  // reads as time left again 2^31 ms after its target. No beat comes after that to end
-  // a tone switched on by the last one, so switch it off here rather than at Stop.
-  if (!signalling && btReset->Tag == 1 && mnSound->Checked()) {
+  SetBlinkPhase(1 - BlinkPhase());
+  const timekeeping::Moment moment = MomentOf(*this);
+  DisplayText = moment.text;
+  if (moment.signalling) {
+    Signal(*this);
+  } else if (ToneMaySound()) {
+    // The signal can end during a run: the clock passes midnight, or an expired
+    // countdown reads as time left again 2^31 ms after its target. No beat comes after
+    // that to end a tone switched on by the last one, so it is switched off here.
     SpeakerOff();
   }
   if (!btHold->Down()) {

@@ -50,7 +50,9 @@ class TPicture {
   // notify the component the original belongs to. Assigning is Assign.
   TPicture(const TPicture& source) : data_(source.data_) {}
   TPicture& operator=(const TPicture& source) {
-    Assign(source);
+    if (&source != this) {
+      Assign(source);
+    }
     return *this;
   }
 

@@ -13,7 +13,8 @@ QColor ToQColor(TColor color, const QPalette& palette) {
   if (color == clWindowText) {
     return palette.color(QPalette::WindowText);
   }
-  return QColor((color >> 16) & 0xFF, (color >> 8) & 0xFF, color & 0xFF);
+  return QColor(static_cast<int>((color >> 16) & 0xFF), static_cast<int>((color >> 8) & 0xFF),
+                static_cast<int>(color & 0xFF));
 }
 
 QRect ToQRect(const TRect& rect) {

@@ -6,6 +6,7 @@
 #include "app/Unit1.h"
 #include "support/main_form_fixture.h"
 #include "support/port_recorder.h"
+#include "support/row_name.h"
 
 namespace {
 
@@ -64,11 +65,6 @@ const OffCase kOffCases[] = {
     {"OnlyGate", 0x21, 0x20}, {"OnlyDataEnable", 0x4A, 0x48},
 };
 
-template <typename Case>
-std::string CaseName(const testing::TestParamInfo<Case>& info) {
-  return info.param.name;
-}
-
 class ToneOn : public MainFormTest, public testing::WithParamInterface<OnCase> {};
 
 TEST_P(ToneOn, BeatInPhaseZero) {
@@ -79,7 +75,7 @@ TEST_P(ToneOn, BeatInPhaseZero) {
   EXPECT_EQ(ports.accesses, GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(SpeakerBeat, ToneOn, testing::ValuesIn(kOnCases), CaseName<OnCase>);
+INSTANTIATE_TEST_SUITE_P(SpeakerBeat, ToneOn, testing::ValuesIn(kOnCases), RowName());
 
 class ToneOff : public testing::TestWithParam<OffCase> {};
 
@@ -91,7 +87,7 @@ TEST_P(ToneOff, SpeakerOff) {
             (Accesses{R(kSpeakerPort, GetParam().port61), W(kSpeakerPort, GetParam().written)}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Step, ToneOff, testing::ValuesIn(kOffCases), CaseName<OffCase>);
+INSTANTIATE_TEST_SUITE_P(Step, ToneOff, testing::ValuesIn(kOffCases), RowName());
 
 class ToneOffByBeat : public MainFormTest, public testing::WithParamInterface<int> {};
 

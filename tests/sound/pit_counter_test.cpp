@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include "support/row_name.h"
+
 namespace {
 
 using sound::PitCounter;
@@ -48,8 +50,7 @@ TEST_P(ControlWords, LoadTheCountTheAccessModeSays) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(PitCounter, ControlWords, testing::ValuesIn(kControlCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(PitCounter, ControlWords, testing::ValuesIn(kControlCases), RowName());
 
 TEST(PitCounter, CountsBeforeTheFirstControlWordAreIgnored) {
   PitCounter counter;

@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include "support/row_name.h"
+
 namespace {
 
 using sound::kCounter2Port;
@@ -64,7 +66,7 @@ TEST_P(SpeakerConditions, SoundOnlyWhenAllHold) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SpeakerModel, SpeakerConditions, testing::ValuesIn(kConditionCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName());
 
 TEST_F(SpeakerModelTest, PitchIsTheInputClockOverTheCount) {
   EXPECT_NEAR(Tone{3977}.Hz(), 300.02, 0.005);

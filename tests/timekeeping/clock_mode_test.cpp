@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Unit1.h"
+#include "support/row_name.h"
 #include "timekeeping/run_fixture.h"
 
 namespace {
@@ -50,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
         ClockRow{
             "SemicolonBeforeTheHour", ';', "07:30:00.00", {6, 59, 59, 0}, "06;59;59;  ", false},
         ClockRow{"SemicolonOnTheHour", ';', "07:30:00.00", {7, 0, 0, 0}, "07;00;00;  ", true}),
-    RowName<ClockRow>);
+    RowName());
 
 TEST_F(RunTest, AtMidnightTheFlashingStopsAndTheToneIsSwitchedOff) {
   form->mnTime->Click();

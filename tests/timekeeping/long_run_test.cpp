@@ -1,23 +1,25 @@
-// Sixty days of a run on the real window with a fake tick and time of day, through the
-// 2^32 wrap of the tick, in count-up, countdown and clock mode. Every visited update is
-// checked against values worked out here with 64-bit integers; memory must not grow.
+// Sixty days of a run through the 2^32 wrap of the tick, in count-up, countdown and
+// clock mode, checked against values worked out here with 64-bit integers.
 //
-// Visiting all 26 million ticks of 60 days is too slow in the sanitizer build, so the
-// run steps by 200 ms through five minutes either side of each point where something
-// changes, and by 4,999 ms elsewhere (about a million updates a mode): like late timer
-// ticks, which the update must absorb. Lap is down but on every 97th update, so the
-// digits and the title are checked there.
+// Both step by 200 ms through five minutes either side of each point where something
+// changes, always visiting one millisecond either side of it, and by a longer stride
+// elsewhere: like late timer ticks, which the update must absorb. The tick core alone
+// strides by 997 ms (over five million updates a mode, landing on every hundredth of
+// the second); the real window, with a fake tick and time of day, by 4,999 ms (about a
+// million). In the window, Lap is down but on every 97th update, so the digits and the
+// title are checked there, and memory must not grow.
 #include <malloc.h>
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <string_view>
 #include <vector>
 
 #include "sound/ports.h"
 #include "support/main_form_fixture.h"
+#include "timekeeping/tick_arithmetic.h"
+#include "timekeeping/tick_core.h"
 #include "vcl/application.h"
 #include "vcl/image.h"
 #include "vcl/services.h"
@@ -41,16 +43,17 @@ constexpr std::int64_t kTwoTo32 = std::int64_t{1} << 32;
 constexpr std::int64_t kStartTick = kTwoTo32 - 30 * kDay;
 constexpr std::int64_t kTickWrap = kTwoTo32 - kStartTick;
 constexpr std::int64_t kWindow = 5 * 60 * kSecond;
-constexpr std::int64_t kStride = 4999;
+constexpr std::int64_t kWindowStride = 4999;
+constexpr std::int64_t kCoreStride = 997;
 constexpr std::int64_t kTick = 200;
 constexpr long kLapUpEvery = 97;  // ShowDigits runs on every 97th visit
 constexpr long kMemorySlack = 16 * 1024;
 
 // Calls visit(elapsed) after 0 up to kRunLength: every 200 ms within kWindow of a point,
-// always at point - 1, point and point + 1, every kStride elsewhere. Stops when visit
-// returns false.
-void ForEachVisit(std::vector<std::int64_t> points,
-                  const std::function<bool(std::int64_t)>& visit) {
+// always at point - 1, point and point + 1, every `stride` ms elsewhere. Stops when
+// visit returns false.
+template <class Visit>
+void ForEachVisit(std::vector<std::int64_t> points, std::int64_t stride, Visit visit) {
   std::sort(points.begin(), points.end());
   std::size_t next = 0;  // the first point not yet passed by one millisecond
   for (std::int64_t e = 0; e < kRunLength;) {
@@ -59,7 +62,7 @@ void ForEachVisit(std::vector<std::int64_t> points,
     // Only the nearest point on either side can hold e in its window.
     const bool inWindow = (next > 0 && e <= points[next - 1] + kWindow) ||
                           (next < points.size() && e >= points[next] - kWindow);
-    std::int64_t step = inWindow ? e + kTick : e + kStride;
+    std::int64_t step = inWindow ? e + kTick : e + stride;
     if (next < points.size()) {
       const std::int64_t p = points[next];
       if (e < p - kWindow)
@@ -112,8 +115,9 @@ std::int64_t Folded(std::int64_t ms) {
 class SpeakerPort : public sound::PortSpace {
  public:
   void Write(std::uint16_t port, std::uint8_t value) override {
-    if (port == kSpeakerPort)
+    if (port == kSpeakerPort) {
       value_ = value;
+    }
   }
   std::uint8_t Read(std::uint16_t port) override { return port == kSpeakerPort ? value_ : 0xFF; }
   bool Sounding() const { return (value_ & 0x03) == 0x03; }
@@ -136,22 +140,71 @@ struct Expected {
   bool signalling = false;
 };
 
+// What each mode must show `e` ms into the run, in the blink phase after the flip.
+constexpr std::int64_t kStartOfDay = 5 * kHour;  // clock mode starts at 05:00
+// 99:99:99.99 is 99 h + 99 min + 99 s + 990 ms.
+constexpr std::int64_t kLargestPreset = 99 * kHour + 99 * 60 * kSecond + 99 * kSecond + 990;
+constexpr std::int64_t kAlarm = 7 * kHour + 30 * 60 * kSecond;
+
+Expected CountUpModel(std::int64_t e, int /*phase*/) {
+  const std::int64_t d = Folded(e);
+  return Expected{CountText(d < 0 ? -d : d)};
+}
+
+Expected CountdownModel(std::int64_t e, int phase) {
+  const std::int64_t d = Folded(e - kLargestPreset);
+  if (d <= 0) {
+    return Expected{CountText(-d)};
+  }
+  return Expected{phase == 1 ? Text{"88:88:88:88", 11} : Text{"00:00:00.00", 11}, true};
+}
+
+std::int64_t MillisecondOfDay(std::int64_t e) {
+  return (kStartOfDay + e) % kDay;
+}
+
+Expected ClockModel(std::int64_t e, int phase) {
+  const std::int64_t ms = MillisecondOfDay(e);
+  const std::int64_t s = ms / kSecond;
+  const char sep = vcl::TimeSeparator;
+  Text clock;
+  clock.Number(s / 3600, 2).Char(sep).Number(s / 60 % 60, 2).Char(sep);
+  clock.Number(s % 60, 2).Char(sep).Char(' ').Char(' ');
+  const bool reached = ms >= kAlarm;
+  return Expected{reached && phase == 1 ? Text{} : clock, reached};
+}
+
+vcl::TimeOfDay TimeOfDayAt(std::int64_t e) {
+  const std::int64_t ms = MillisecondOfDay(e);
+  return vcl::TimeOfDay{static_cast<int>(ms / kHour), static_cast<int>(ms / 60000 % 60),
+                        static_cast<int>(ms / 1000 % 60), static_cast<int>(ms / 10 % 100)};
+}
+
+const std::vector<std::int64_t> kCountUpPoints = {100 * kHour, kTwoTo31, kTickWrap, kTwoTo32};
+const std::vector<std::int64_t> kCountdownPoints = {kLargestPreset, kLargestPreset + kTwoTo31,
+                                                    kTickWrap, kLargestPreset + kTwoTo32};
+
+// The alarm time and midnight of every day, and the wrap of the tick.
+std::vector<std::int64_t> ClockPoints() {
+  std::vector<std::int64_t> points{kTickWrap};
+  for (std::int64_t day = 0; day <= 60; ++day) {
+    points.push_back(day * kDay + kAlarm - kStartOfDay);
+    points.push_back((day + 1) * kDay - kStartOfDay);
+  }
+  return points;
+}
+
 class LongRunTest : public MainFormTest {
  protected:
   // Starts a run, visits 60 days of updates with Lap down but on every kLapUpEvery-th,
   // then stops it. model(elapsed, phase) gives what the update must show.
-  void Run(const std::vector<std::int64_t>& points,
-           const std::function<Expected(std::int64_t, int)>& model) {
+  void Run(const std::vector<std::int64_t>& points, Expected (*model)(std::int64_t, int)) {
     SpeakerPort speaker;
     sound::ScopedPortSpace usePorts(speaker);
     std::int64_t elapsed = 0;
     vcl::PlatformServices fake = vcl::Services();
     fake.tickCount = [&] { return static_cast<std::uint32_t>(kStartTick + elapsed); };
-    fake.timeOfDay = [&] {
-      const std::int64_t ms = (kStartOfDay + elapsed) % kDay;
-      return vcl::TimeOfDay{int(ms / kHour), int(ms / 60000 % 60), int(ms / 1000 % 60),
-                            int(ms / 10 % 100)};
-    };
+    fake.timeOfDay = [&] { return TimeOfDayAt(elapsed); };
     vcl::ScopedServices useServices(fake);
 
     form->btStartClick(nullptr);
@@ -161,7 +214,7 @@ class LongRunTest : public MainFormTest {
     form->btHold->SetDown(true);
     long visits = 0;
     std::size_t baseline = 0;
-    ForEachVisit(points, [&](std::int64_t e) {
+    ForEachVisit(points, kWindowStride, [&](std::int64_t e) {
       elapsed = e;
       phase = 1 - phase;
       const bool lapUp = ++visits % kLapUpEvery == 0;
@@ -199,49 +252,83 @@ class LongRunTest : public MainFormTest {
     }
     return Application->Title() == text.View();
   }
-
-  static constexpr std::int64_t kStartOfDay = 5 * kHour;  // clock mode starts at 05:00
 };
 
 TEST_F(LongRunTest, CountUpFollowsTheFoldedDifference) {
-  Run({100 * kHour, kTwoTo31, kTickWrap, kTwoTo32}, [](std::int64_t e, int) {
-    const std::int64_t d = Folded(e);
-    return Expected{CountText(d < 0 ? -d : d)};
-  });
+  Run(kCountUpPoints, CountUpModel);
 }
 
 TEST_F(LongRunTest, CountdownOfTheLargestPresetFlashesAndFoldsBack) {
-  // 99:99:99.99 is 99 h + 99 min + 99 s + 990 ms.
-  constexpr std::int64_t kPreset = 99 * kHour + 99 * 60 * kSecond + 99 * kSecond + 990;
   PresetText = "99:99:99.99";
-  Run({kPreset, kPreset + kTwoTo31, kTickWrap, kPreset + kTwoTo32}, [](std::int64_t e, int phase) {
-    const std::int64_t d = Folded(e - kPreset);
-    if (d <= 0)
-      return Expected{CountText(-d)};
-    Text flash = phase == 1 ? Text{"88:88:88:88", 11} : Text{"00:00:00.00", 11};
-    return Expected{flash, true};
-  });
+  Run(kCountdownPoints, CountdownModel);
 }
 
 TEST_F(LongRunTest, ClockAlarmFlashesFromItsTimeUntilMidnightEveryDay) {
-  constexpr std::int64_t kAlarm = 7 * kHour + 30 * 60 * kSecond;
   form->mnTimeClick(nullptr);
   PresetText = "07:30:00.00";
-  std::vector<std::int64_t> points{kTickWrap};
-  for (std::int64_t day = 0; day <= 60; ++day) {
-    points.push_back(day * kDay + kAlarm - kStartOfDay);
-    points.push_back((day + 1) * kDay - kStartOfDay);
-  }
-  Run(points, [](std::int64_t e, int phase) {
-    const std::int64_t ms = (kStartOfDay + e) % kDay;
-    const std::int64_t s = ms / kSecond;
-    const char sep = vcl::TimeSeparator;
-    Text clock;
-    clock.Number(s / 3600, 2).Char(sep).Number(s / 60 % 60, 2).Char(sep);
-    clock.Number(s % 60, 2).Char(sep).Char(' ').Char(' ');
-    const bool reached = ms >= kAlarm;
-    return Expected{reached && phase == 1 ? Text{} : clock, reached};
+  Run(ClockPoints(), ClockModel);
+}
+
+// The visits of the run through the tick core; moment(e, phase) is what the core
+// answers e ms into the run. Stops at the first difference.
+template <class MomentAt, class Model>
+void RunCore(const std::vector<std::int64_t>& points, MomentAt moment, Model model) {
+  int phase = 1;
+  ForEachVisit(points, kCoreStride, [&](std::int64_t e) {
+    phase = 1 - phase;
+    const timekeeping::Moment got = moment(e, phase);
+    const Expected want = model(e, phase);
+    if (got.text.View() == want.text.View() && got.signalling == want.signalling) {
+      return true;
+    }
+    ADD_FAILURE() << "at " << e << " ms, phase " << phase << ": \"" << got.text.View()
+                  << "\", signalling " << got.signalling << "; expected \"" << want.text.View()
+                  << "\", signalling " << want.signalling;
+    return false;
   });
+}
+
+// The run's reference tick as btStartClick fixes it, for a run started at kStartTick.
+std::int32_t ReferenceAtStart(std::int32_t presetMilliseconds) {
+  return timekeeping::AddWrapping(static_cast<std::int32_t>(static_cast<std::uint32_t>(kStartTick)),
+                                  presetMilliseconds);
+}
+
+std::uint32_t TickAt(std::int64_t e) {
+  return static_cast<std::uint32_t>(kStartTick + e);
+}
+
+TEST(LongRunCoreTest, CountUp) {
+  const std::int32_t reference = ReferenceAtStart(0);
+  RunCore(
+      kCountUpPoints,
+      [&](std::int64_t e, int phase) {
+        return timekeeping::CountMoment(timekeeping::TickDifference(TickAt(e), reference), true,
+                                        phase);
+      },
+      CountUpModel);
+}
+
+TEST(LongRunCoreTest, CountdownOfTheLargestPreset) {
+  const std::int32_t reference = ReferenceAtStart(timekeeping::PresetMilliseconds("99:99:99.99"));
+  RunCore(
+      kCountdownPoints,
+      [&](std::int64_t e, int phase) {
+        return timekeeping::CountMoment(timekeeping::TickDifference(TickAt(e), reference), false,
+                                        phase);
+      },
+      CountdownModel);
+}
+
+// The clock text comes from the model: the window's run checks TimeToStr in the chain.
+TEST(LongRunCoreTest, ClockAlarm) {
+  const vcl::ShortString preset = "07:30:00.00";
+  RunCore(
+      ClockPoints(),
+      [&](std::int64_t e, int phase) {
+        return timekeeping::ClockMoment(ClockModel(e, 0).text.View(), preset, phase);
+      },
+      ClockModel);
 }
 
 }  // namespace

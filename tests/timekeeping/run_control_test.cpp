@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "app/Unit1.h"
+#include "support/row_name.h"
 #include "timekeeping/run_fixture.h"
 
 namespace {
@@ -39,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
                     StartRow{"SecondsBeyondAMinute", "00:00:75.00", false, 75'000, "00:01:15.00"},
                     StartRow{"NinetyNineSeconds", "00:00:99.00", false, 99'000, "00:01:39.00"},
                     StartRow{"Largest", "99:99:99.99", false, 362'439'990, "100:40:39.99"}),
-    RowName<StartRow>);
+    RowName());
 
 TEST_F(RunTest, ClockModeCountsUpFromTheClickWhateverThePreset) {
   form->mnTime->Click();
@@ -148,7 +149,7 @@ TEST_P(RestartTest, EveryStartBeginsAfresh) {
 INSTANTIATE_TEST_SUITE_P(Rows, RestartTest,
                          testing::Values(RestartRow{"CountUp", "00:00:00.00", "00:00:05.00"},
                                          RestartRow{"Countdown", "00:01:30.00", "00:01:25.00"}),
-                         RowName<RestartRow>);
+                         RowName());
 
 TEST_F(RunTest, ResetAfterARunClearsDigitsPresetAndItsCaption) {
   PresetText = "00:01:30.00";

@@ -9,15 +9,10 @@
 
 #include "support/main_form_fixture.h"
 #include "support/port_recorder.h"
+#include "support/row_name.h"
 #include "vcl/application.h"
 #include "vcl/image.h"
 #include "vcl/services.h"
-
-// Names the rows of a parameterized test by their `name` field.
-template <typename Row>
-std::string RowName(const testing::TestParamInfo<Row>& info) {
-  return info.param.name;
-}
 
 class RunTest : public MainFormTest {
  protected:

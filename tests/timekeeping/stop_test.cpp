@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/Unit1.h"
+#include "support/row_name.h"
 #include "timekeeping/run_fixture.h"
 
 namespace {
@@ -58,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
         StopRow{"ClockBeforeTheAlarm", true, true, "08:00:00.00", 200, "07:45:00.00", false},
         StopRow{"ClockAlarmReached", true, true, "07:30:00.00", 200, "00:00:00.00", true},
         StopRow{"ClockAlarmSoundOff", true, false, "07:30:00.00", 200, "00:00:00.00", false}),
-    RowName<StopRow>);
+    RowName());
 
 // Stop switches the tone off itself, then its last update (always in phase 1) beats off.
 TEST_F(RunTest, StopOfASoundingCountdownSwitchesTheToneOffFirst) {

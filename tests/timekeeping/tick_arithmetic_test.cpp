@@ -8,6 +8,7 @@
 #include <limits>
 #include <string>
 
+#include "support/row_name.h"
 #include "vcl/clock.h"
 
 namespace {
@@ -21,11 +22,6 @@ using timekeeping::TickDifference;
 
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
-
-template <typename Row>
-std::string RowName(const testing::TestParamInfo<Row>& info) {
-  return info.param.name;
-}
 
 struct DifferenceRow {
   const char* name;
@@ -49,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DifferenceRow{"TwoTo31ReadsNegative", 0x8000'0000, 0, kMin},
                     DifferenceRow{"TwoTo31FromTheMinimum", 0, kMin, kMin},
                     DifferenceRow{"MoreThanTwoTo31", 0x8000'0010, 0, kMin + 16}),
-    RowName<DifferenceRow>);
+    RowName());
 
 TEST(MagnitudeTest, IsTheTrueAbsoluteValueOverTheWholeRange) {
   EXPECT_EQ(Magnitude(0), 0u);
@@ -92,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CountRow{"LargestPositiveDifference", 2'147'483'647, "596:31:23.64"},
                     CountRow{"MagnitudeOfTheMinimum", 2'147'483'648u, "596:31:23.64"},
                     CountRow{"LargestTick", 4'294'967'295u, "1193:02:47.29"}),
-    RowName<CountRow>);
+    RowName());
 
 struct PresetRow {
   const char* name;
@@ -120,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, PresetMillisecondsTest,
                                          PresetRow{"ShortText", "00:05", 300'000},
                                          PresetRow{"Empty", "", 0},
                                          PresetRow{"SmallestFields", "-9:-9:-9.-9", -32'949'090}),
-                         RowName<PresetRow>);
+                         RowName());
 
 struct AlarmRow {
   const char* name;
@@ -155,6 +151,6 @@ INSTANTIATE_TEST_SUITE_P(
                     AlarmRow{"PointSeparatorHour23", {23, 59, 59, 0}, '.', "23:00:00.00", false},
                     AlarmRow{"SemicolonBeforeTheHour", {6, 59, 59, 0}, ';', "07:30:00.00", false},
                     AlarmRow{"SemicolonOnTheHour", {7, 0, 0, 0}, ';', "07:30:00.00", true}),
-    RowName<AlarmRow>);
+    RowName());
 
 }  // namespace

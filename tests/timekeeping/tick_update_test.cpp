@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "app/Unit1.h"
+#include "support/row_name.h"
 #include "timekeeping/run_fixture.h"
 
 namespace {
@@ -39,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
         CountRow{"DownHundredthsCut", "00:01:00.00", 5, "00:00:59.99", "00:00:59.99", 0},
         CountRow{"DownAtTheTarget", "00:00:01.00", 1'000, "00:00:00.00", "00:00:00.00", 0},
         CountRow{"DownOneMsPast", "00:00:01.00", 1'001, "00:00:00.00", "00:00:00.00", 1}),
-    RowName<CountRow>);
+    RowName());
 
 TEST_F(RunTest, ExpiredCountdownFlashesInStepWithTheTone) {
   PresetText = "00:00:01.00";

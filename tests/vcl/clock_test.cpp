@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/row_name.h"
 #include "vcl/services.h"
 
 namespace {
@@ -43,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FormatCase{"LoneLettersCopied", "h m s", kMorning, ':', "h m s"},
                     FormatCase{"ThreeLetters", "hhh", kMorning, ':', "09h"},
                     FormatCase{"EmptyPattern", "", kMorning, ':', ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST(FormatTime, ClockTextIsElevenCharacters) {
   EXPECT_EQ(vcl::FormatTime("hh:mm:ss:  ", kMorning, ':').Length(), 11);
@@ -105,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
         SeparatorCase{"NothingBetween", "%H%M%S", ':'}, SeparatorCase{"HourAtTheEnd", "%M %H", ':'},
         SeparatorCase{"LonePercent", "%", ':'}, SeparatorCase{"NoHour", "%M.%S", ':'},
         SeparatorCase{"Empty", "", ':'}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 // Sets environment variables for its lifetime and restores them afterwards.
 class ScopedEnvironment {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "support/row_name.h"
 #include "vcl/temporary_directory.h"
 
 namespace {
@@ -67,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                      return "X.BMP";
                    },
                    false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 class FindFileIgnoringCaseTest : public testing::Test {
  protected:

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/row_name.h"
 #include "vcl/bitmap_writer.h"
 #include "vcl/internal/bitmap_data.h"
 
@@ -63,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
         HeaderCase{"Version4Header", Patched(kInfo24, 14, 108, 4), std::nullopt},
         HeaderCase{"LengthZero", Patched(kInfo24, 14, 0, 4), std::nullopt},
         HeaderCase{"LengthHuge", Patched(kInfo24, 14, 0xFFFFFFFF, 4), std::nullopt}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 struct PixelCase {
   const char* name;
@@ -100,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(Depths, DecodedPixelsTest,
                                          PixelCase{"Core24", ThreeByTwo(24, true)},
                                          PixelCase{"Core8", ThreeByTwo(8, true)},
                                          PixelCase{"Core1", ThreeByTwo(1, true)}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName());
 
 TEST(TPicture, EmptyUntilLoaded) {
   const vcl::TPicture picture;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/row_name.h"
 #include "vcl/bitmap_writer.h"
 #include "vcl/graphics.h"
 #include "vcl/system.h"
@@ -66,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                    return name;
                  },
                  true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 // A valid bitmap followed by zeros up to `size` bytes, written as a sparse file.
 std::string PaddedTo(const TemporaryDirectory& dir, off_t size) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "support/row_name.h"
 #include "vcl/bitmap_writer.h"
 #include "vcl/graphics.h"
 #include "vcl/system.h"
@@ -128,6 +129,6 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"HeightMostNegative", Patched(kInfo24, 22, 0x80000000, 4), Outcome::kInvalid},
         LoadCase{"BitsPerPixel7", Patched(kInfo24, 28, 7, 2), Outcome::kInvalid},
         LoadCase{"RunLengthCompressed", Patched(Valid(8), 30, 1, 4), Outcome::kInvalid}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "support/row_name.h"
+
 namespace {
 
 using vcl::ShortString;
@@ -35,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
                     IntegerCase{"JustTooSmall", "-2147483649", 0},
                     IntegerCase{"FarTooLarge", "99999999999", 0},
                     IntegerCase{"ManyZeros", "000000000000000000009", 9}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST(IntegerOrZero, StopsAtTheViewsEndNotAtATerminator) {
   // The digit strip reads one-character substrings of a longer text.
