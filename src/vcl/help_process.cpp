@@ -13,7 +13,7 @@ namespace vcl {
 namespace {
 
 // Help shows, or a message comes, within 5 s of the request.
-constexpr int kAnswerMilliseconds = 4500;
+constexpr int kAnswerMilliseconds = 4000;
 // Enough for any help page many times over; a page that needs more is ended.
 constexpr rlim_t kViewerCpuSeconds = 60;
 #if !defined(__SANITIZE_ADDRESS__)
