@@ -172,7 +172,7 @@ run_case() {
   stop_velsora
 }
 
-two_links_opened() { [ "$(wc -l <"$handler/opened" 2>/dev/null)" = 2 ]; }
+two_links_opened() { [ -f "$handler/opened" ] && [ "$(wc -l <"$handler/opened")" = 2 ]; }
 
 # The viewer: limited, asked again by a second F1, and gone with the program.
 viewer_lives_with_the_program() {
