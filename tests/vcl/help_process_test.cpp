@@ -73,13 +73,16 @@ TEST_F(HelpProcessTest, AViewerThatTakesTooLongIsEndedWithAMessageWithin5Seconds
   EXPECT_FALSE(viewer.Running());
 }
 
-TEST_F(HelpProcessTest, AViewerThatCrashesEndsAloneWithAMessage) {
-  vcl::HelpViewerProcess viewer(Script("kill -SEGV $$"), record);
-  viewer.Show(Put("help"), QStringLiteral("VELSORA.HLP"));
-  QTRY_COMPARE(
-      messages,
-      QStringList{"The help file VELSORA.HLP could not be shown: the help viewer stopped."});
-  EXPECT_FALSE(viewer.Running());
+TEST_F(HelpProcessTest, AViewerThatCrashesOrEndsWithoutAnAnswerEndsAloneWithAMessage) {
+  for (const char* end : {"kill -SEGV $$", "exit 0", "exec /nonexistent/program"}) {
+    SCOPED_TRACE(end);
+    messages.clear();
+    vcl::HelpViewerProcess viewer(Script(end), record);
+    viewer.Show(Put("help"), QStringLiteral("VELSORA.HLP"));
+    QTRY_COMPARE(messages, QStringList{"The help file VELSORA.HLP could not be shown: the "
+                                       "help viewer stopped."});
+    EXPECT_FALSE(viewer.Running());
+  }
 }
 
 TEST_F(HelpProcessTest, TheViewerRunsWithItsLimitsAndItsOption) {
