@@ -1,11 +1,18 @@
 // Start-up: the run time, the application's title and help file, the main window and
 // its FormCreate, then the message loop until the window closes.
 #include "app/Unit1.h"
+#include "sound/pc_speaker_output.h"
 #include "sound/tone.h"
+#include "vcl/help_viewer.h"
 #include "vcl/run_time.h"
+#include "vcl/standard_descriptors.h"
+#include "vcl/termination_signals.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+void RunProgram(int argc, char** argv) {
   vcl::TRunTime runTime(argc, argv);
+  vcl::CatchTerminationSignals(sound::SilenceInSignalHandler);
   Application->SetTitle("Velsora 1.0");
   Application->SetHelpFile("VELSORA.HLP");
   Application->SetMainForm(new TMainForm(Application));
@@ -13,5 +20,16 @@ int main(int argc, char** argv) {
   Application->Run();
   // A tone switched on by the last tick must not outlive the window.
   sound::SilenceAtExit();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  vcl::OpenClosedStandardDescriptors();
+  if (vcl::IsHelpViewerCommand(argc, argv)) {
+    return vcl::RunHelpViewer(argc, argv);
+  }
+  RunProgram(argc, argv);
+  vcl::EndByTerminationSignal();
   return 0;
 }

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -18,6 +19,17 @@ namespace sound {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The descriptor of the open device for SilenceInSignalHandler; -1 when there is none.
+std::atomic<int> openDevice{-1};
+
+input_event ToneEvent(int hz) {
+  input_event event{};
+  event.type = EV_SND;
+  event.code = SND_TONE;
+  event.value = hz;
+  return event;
+}
 
 int OpenForWriting(const fs::path& path) {
   return open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
@@ -41,15 +53,18 @@ std::vector<fs::path> Named(const fs::path& dir, std::string_view text) {
 
 }  // namespace
 
+PcSpeakerOutput::PcSpeakerOutput(int fd) : fd_(fd) {
+  openDevice.store(fd);
+}
+
 PcSpeakerOutput::~PcSpeakerOutput() {
+  int mine = fd_;
+  openDevice.compare_exchange_strong(mine, -1);
   close(fd_);
 }
 
 void PcSpeakerOutput::Sound(double hz) {
-  input_event event{};
-  event.type = EV_SND;
-  event.code = SND_TONE;
-  event.value = static_cast<int>(std::lround(hz));
+  const input_event event = ToneEvent(static_cast<int>(std::lround(hz)));
   if (write(fd_, &event, sizeof event) == static_cast<ssize_t>(sizeof event) || reported_)
     return;
   std::fprintf(stderr, "velsora: the PC speaker does not take the tone: %s\n",
@@ -72,6 +87,17 @@ std::unique_ptr<ToneOutput> OpenPcSpeaker(const std::string& inputDir) {
       return std::make_unique<PcSpeakerOutput>(fd);
   }
   return nullptr;
+}
+
+void SilenceInSignalHandler() noexcept {
+  const int fd = openDevice.load();
+  if (fd < 0) {
+    return;
+  }
+  const int savedErrno = errno;
+  const input_event off = ToneEvent(0);
+  [[maybe_unused]] const ssize_t written = write(fd, &off, sizeof off);
+  errno = savedErrno;
 }
 
 }  // namespace sound

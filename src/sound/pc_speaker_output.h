@@ -13,7 +13,7 @@ namespace sound {
 class PcSpeakerOutput : public ToneOutput {
  public:
   // Takes over an open file descriptor of the device.
-  explicit PcSpeakerOutput(int fd) : fd_(fd) {}
+  explicit PcSpeakerOutput(int fd);
   ~PcSpeakerOutput() override;
   PcSpeakerOutput(const PcSpeakerOutput&) = delete;
   PcSpeakerOutput& operator=(const PcSpeakerOutput&) = delete;
@@ -29,5 +29,9 @@ class PcSpeakerOutput : public ToneOutput {
 // writing: the first event* whose name contains "PC Speaker", else by-path/*pcspkr*.
 // nullptr when there is none that this user may write.
 std::unique_ptr<ToneOutput> OpenPcSpeaker(const std::string& inputDir = "/dev/input");
+
+// Writes a tone of 0 to the PC-speaker device that is open, if any. Safe inside a
+// signal handler: one write() to a descriptor held in a lock-free atomic.
+void SilenceInSignalHandler() noexcept;
 
 }  // namespace sound

@@ -65,8 +65,21 @@ std::int32_t PresetMilliseconds(const vcl::ShortString& preset) {
          Field(preset, 10) * static_cast<std::int32_t>(kMillisecondsPerHundredth);
 }
 
+vcl::ShortString WithColonSeparators(const vcl::ShortString& clockText) {
+  // Only the separators change; a shorter text keeps the ones it has.
+  const std::string_view text = clockText.View();
+  char chars[vcl::ShortString::kCapacity];
+  text.copy(chars, text.size());
+  for (const std::size_t separator : {2u, 5u, 8u}) {
+    if (separator < text.size()) {
+      chars[separator] = ':';
+    }
+  }
+  return std::string_view(chars, text.size());
+}
+
 bool AlarmReached(const vcl::ShortString& clockText, const vcl::ShortString& preset) {
-  return preset != kZeroText && clockText >= preset;
+  return preset != kZeroText && WithColonSeparators(clockText) >= preset;
 }
 
 }  // namespace timekeeping

@@ -33,8 +33,13 @@ vcl::ShortString CountText(std::uint32_t milliseconds);
 // each read by IntegerOrZero. A field reads as -9..99, so the sum always fits 32 bits.
 std::int32_t PresetMilliseconds(const vcl::ShortString& preset);
 
+// The clock text with a colon at its three separator positions (3, 6 and 9), so that it
+// compares with a preset by its digits whatever the locale's time separator.
+vcl::ShortString WithColonSeparators(const vcl::ShortString& clockText);
+
 // Whether the clock text has reached the alarm time: at or above the preset in byte
-// order, and the preset is not zero.
+// order once its separators read as colons, and the preset is not zero. Equal hours,
+// minutes and seconds reach it, as ':' sorts above the preset's '.'.
 bool AlarmReached(const vcl::ShortString& clockText, const vcl::ShortString& preset);
 
 }  // namespace timekeeping

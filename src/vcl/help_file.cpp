@@ -39,6 +39,10 @@ QStringList HelpDirectories() {
           QStringLiteral(VELSORA_DATA_DIR)};
 }
 
+QString MissingHelpFileMessage(const std::string& name) {
+  return Failure("Cannot find the help file %1.", name).error;
+}
+
 std::optional<QString> FindHelpFile(const std::string& name, const QStringList& directories) {
   if (name.empty()) {
     return std::nullopt;
@@ -55,7 +59,9 @@ std::optional<QString> FindHelpFile(const std::string& name, const QStringList& 
 HelpText ReadHelpFile(const std::string& name, const QStringList& directories) {
   const std::optional<QString> path = FindHelpFile(name, directories);
   if (!path) {
-    return Failure("Cannot find the help file %1.", name);
+    HelpText missing;
+    missing.error = MissingHelpFileMessage(name);
+    return missing;
   }
   QFile file(*path);
   if (file.size() > kLargestHelpFile) {

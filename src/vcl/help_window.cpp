@@ -1,61 +1,56 @@
-// The help window: one non-modal window, made on first use and raised on every later
-// one, showing the help file's contents; or a message box saying why it cannot.
+// The help command: finds the file and hands it to the one help viewer process, made on
+// first use and asked again on every later one; its messages come in a message box.
 #include "vcl/help_window.h"
 
-#include <QDialog>
+#include <QApplication>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
-#include <QTextBrowser>
-#include <QVBoxLayout>
 
 #include "vcl/application.h"
 #include "vcl/forms.h"
 #include "vcl/internal/help_file.h"
+#include "vcl/internal/help_process.h"
+#include "vcl/internal/qt_look.h"
 
 namespace vcl {
 namespace {
-
-const QString kHelpTitle = QStringLiteral("Velsora Help");
 
 QWidget* MainWindow() {
   TForm* main = Application != nullptr ? Application->MainForm() : nullptr;
   return main != nullptr ? main->Handle() : nullptr;
 }
 
-// Owned by the main window, so that it goes with it; made again for another owner.
-QTextBrowser* HelpBrowser(QWidget* owner) {
-  static QPointer<QDialog> window;
-  if (window == nullptr || window->parentWidget() != owner) {
-    delete window;
-    window = new QDialog(owner);
-    window->setWindowTitle(kHelpTitle);
-    window->resize(520, 440);
-    auto* layout = new QVBoxLayout(window);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new QTextBrowser);
+// Shown from the loop, never from inside the viewer's signals.
+void ShowHelpMessage(const QString& text) {
+  QMetaObject::invokeMethod(
+      qApp,
+      [text] {
+        QPointer<QWidget> owner = MainWindow();
+        QMessageBox::warning(owner, QStringLiteral("Velsora Help"), text);
+      },
+      Qt::QueuedConnection);
+}
+
+// The program itself, started again as the viewer; gone when the loop ends.
+HelpViewerProcess& Viewer() {
+  static QPointer<HelpViewerProcess> viewer;
+  if (viewer == nullptr) {
+    viewer = new HelpViewerProcess(QStringLiteral("/proc/self/exe"), ShowHelpMessage, qApp);
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, viewer, [] { delete viewer; });
   }
-  return window->findChild<QTextBrowser*>();
+  return *viewer;
 }
 
 }  // namespace
 
 void ShowHelpContents(const std::string& helpFile) {
-  QWidget* owner = MainWindow();
-  const HelpText help = ReadHelpFile(helpFile, HelpDirectories());
-  if (!help.error.isEmpty()) {
-    QMessageBox::warning(owner, kHelpTitle, help.error);
+  const std::optional<QString> path = FindHelpFile(helpFile, HelpDirectories());
+  if (!path) {
+    ShowHelpMessage(MissingHelpFileMessage(helpFile));
     return;
   }
-  QTextBrowser* browser = HelpBrowser(owner);
-  if (help.html) {
-    browser->setHtml(help.text);
-  } else {
-    browser->setPlainText(help.text);
-  }
-  QWidget* window = browser->window();
-  window->show();
-  window->raise();
-  window->activateWindow();
+  Viewer().Show(QFileInfo(*path).absoluteFilePath(), ToQString(helpFile));
 }
 
 }  // namespace vcl

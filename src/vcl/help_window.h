@@ -1,7 +1,8 @@
 #pragma once
-// The help engine: a window of the program's own that shows the contents of a help
-// file, looked for in the current directory, beside the program, then in the
-// installed data directory. A missing file is reported in a message naming it.
+// The help engine: the help file looked for in the current directory, beside the
+// program, then in the installed data directory, and shown by the help viewer, a
+// process of its own. A missing file, or one the viewer cannot show, is reported in a
+// message box naming it. The main window never waits for the viewer.
 
 #include <string>
 

@@ -1,13 +1,18 @@
 #!/usr/bin/env bash
-# F1 during a count-up when the help file is missing, unreadable or very large: a
-# message box captioned "Velsora Help" comes up instead of the help window, the count
-# goes on underneath it and after OK, and nothing else changes. The messages' texts
-# are those of tests/vcl (the help file reader's tests). A readable help file, first,
-# shows that the same steps find the help window and no message.
+# F1 during a count-up with help files that cannot be shown or are made to hurt: the
+# help window or a message box captioned "Velsora Help" comes within 5 s, the count in
+# the icon name keeps moving all the while, under the message and after OK. The help
+# viewer is a process of its own: pages that would take a minute to lay out (deep
+# nesting, a 1 MiB word, a huge table) end it, and a message says the help could not be
+# shown. A page that reaches out of its folder (absolute, ../, file: and symlinked
+# pictures, style sheets and links; /dev/zero and FIFOs) is traced: none of the planted
+# files is opened, web and mail links reach the desktop's handler (a stand-in xdg-open),
+# and the viewer stays up. The viewer dies with the program. Messages' texts: the unit
+# tests of tests/vcl (help_window_test, help_process_test).
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 binary=$1
-trap stop_velsora EXIT
+trap 'stop_velsora; rm -rf "$planted"' EXIT
 
 if [ -e /usr/local/share/velsora/VELSORA.HLP ] || [ -e /usr/share/velsora/VELSORA.HLP ]; then
   echo "skipped: an installed help file is found whatever the test does"
@@ -19,10 +24,53 @@ lone_binary=$(mktemp -d)/velsora
 cp "$binary" "$lone_binary"
 chmod -R a+rX "$(dirname "$lone_binary")"
 
+# Files outside every help folder that no page may open.
+planted=$(mktemp -d)
+echo "planted secret" >"$planted/secret.html"
+echo "p { background-color: red }" >"$planted/secret.css"
+convert -size 8x8 xc:red "$planted/secret.png"
+mkfifo "$planted/pipe"
+
+# The stand-in for the desktop's handler of web and mail links.
+handler=$(mktemp -d)
+printf '#!/bin/sh\necho "$@" >>%q\n' "$handler/opened" >"$handler/xdg-open"
+chmod 755 "$handler/xdg-open"
+export PATH="$handler:$PATH"
+
+page() { printf '<html><body>%s</body></html>' "$1" >VELSORA.HLP; }
+repeat() { python3 -c 'import sys; print(sys.argv[1] * int(sys.argv[2]), end="")' "$1" "$2"; }
+
 readable() { echo "Velsora help: Start, Lap, Reset." >VELSORA.HLP; }
 missing() { :; }
 unreadable() { readable && chmod 000 VELSORA.HLP; }
 very_large() { truncate -s 1G VELSORA.HLP; }
+deep_tables() { page "$(repeat '<table><tr><td>' 20000)x"; }
+long_word() { page "<p>$(repeat a 1048576)</p>"; }
+nested_bold() { page "$(repeat '<b>' 20000)x$(repeat '</b>' 20000)"; }
+huge_table() { page "<table>$(repeat "<tr>$(repeat '<td>c</td>' 300)</tr>" 400)</table>"; }
+reaching_out() {
+  local up
+  up="../$(basename "$planted")"
+  ln -s "$planted/secret.png" link.png
+  ln -s "$planted/secret.html" link.html
+  ln -s /dev/zero zero.png
+  mkfifo pipe.png
+  cat >VELSORA.HLP <<EOF
+<html><head>
+<link rel="stylesheet" type="text/css" href="$planted/secret.css">
+<link rel="stylesheet" type="text/css" href="$up/secret.css">
+<style>@import url("file://$planted/secret.css");
+h1 { background-image: url("$planted/secret.png") }</style></head><body>
+<h1>Reaching out</h1>
+<p><a href="http://example.invalid/velsora">web</a> <a href="mailto:someone@example.invalid">mail</a>
+<a href="$planted/secret.html">absolute</a> <a href="$up/secret.html">up</a>
+<a href="file://$planted/secret.html">file</a> <a href="link.html">symlinked</a></p>
+<img src="/dev/zero"><img src="zero.png"><img src="pipe.png"><img src="$planted/pipe">
+<img src="$planted/secret.png"><img src="$up/secret.png"><img src="file://$planted/secret.png">
+<img src="link.png">
+</body></html>
+EOF
+}
 
 help_messages() { message_boxes 'Velsora Help'; }
 help_windows() {
@@ -31,42 +79,159 @@ help_windows() {
     is_modal "$w" || echo "$w"
   done
 }
-help_window_shown() { [ -n "$(help_windows)" ]; }
-a_help_message() { [ -n "$(help_messages)" ]; }
 
-# run_case NAME WANT: F1 in a directory made by the function NAME; WANT is "message"
-# or "window".
+# descendants PID: the processes below PID, the viewer among them.
+descendants() {
+  local child
+  for child in $(pgrep -P "$1"); do
+    echo "$child"
+    descendants "$child"
+  done
+}
+resident_kb() { awk '/^VmRSS/ {print $2}' "/proc/$1/status" 2>/dev/null || echo 0; }
+# The program and its viewer, which runs as /proc/self/exe and so is named "exe".
+velsora_processes() {
+  local pid
+  for pid in $VELSORA_PID $(descendants "$VELSORA_PID"); do
+    case $(cat "/proc/$pid/comm" 2>/dev/null) in velsora | exe) echo "$pid" ;; esac
+  done
+  return 0
+}
+viewers() {
+  local pid
+  for pid in $(velsora_processes); do
+    tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null | grep -q -- '--help-viewer' && echo "$pid"
+  done
+  return 0
+}
+
+# await_help WANT NAME: waits, at most 5 s from now, for the help window or a message
+# ("window", "message" or "either"), checking all the while that the count moves on
+# at least every 1.5 s; sets GOT and PEAK_KB, the most any of the program's processes
+# held resident.
+await_help() {
+  local want=$1 name=$2 start=$EPOCHREALTIME last moved now text pid kb
+  last=$(shown)
+  moved=$start
+  PEAK_KB=0
+  while :; do
+    now=$EPOCHREALTIME
+    text=$(shown)
+    if [ "$text" != "$last" ]; then
+      last=$text
+      moved=$now
+    fi
+    (($(bc <<<"$now - $moved > 1.5"))) && fail "$name: the count stood still at $last during F1"
+    for pid in $(velsora_processes); do
+      kb=$(resident_kb "$pid")
+      ((kb > PEAK_KB)) && PEAK_KB=$kb
+    done
+    if [ -n "$(help_messages)" ]; then GOT=message; elif [ -n "$(help_windows)" ]; then GOT=window; else GOT=""; fi
+    if [ -n "$GOT" ]; then break; fi
+    (($(bc <<<"$now - $start > 5"))) && fail "$name: neither help nor a message within 5 s"
+    sleep 0.05
+  done
+  [ "$want" = either ] || [ "$GOT" = "$want" ] || fail "$name: the $GOT, expected the $want"
+  echo "$name: the $GOT after $(bc <<<"scale=1; ($EPOCHREALTIME - $start) / 1") s, at most $((PEAK_KB / 1024)) MiB resident"
+}
+
+# count_goes_on NAME WHERE: the count moves on.
+count_goes_on() {
+  local before
+  before=$(count_ms "$(shown)")
+  wait_until "$1: the count going on $2" count_moves_past "$before"
+}
+
+close_help() {
+  local box
+  if [ "$GOT" = window ]; then
+    box=$(help_windows)
+    xdotool windowfocus --sync "$box" key Escape
+    wait_until "$1: the help window closed" gone "$box"
+  else
+    box=$(help_messages)
+    count_goes_on "$1" "under the message"
+    dismiss_box "$box"
+  fi
+}
+
+# run_case NAME WANT: F1 in a directory made by the function NAME; WANT is "message",
+# "window" or "either".
 run_case() {
-  local name=$1 want=$2 before box
+  local name=$1 want=$2
   start_case "$name" "$lone_binary" || return 0
   start_counting
   keys F1
-  if [ "$want" = window ]; then
-    wait_until "$name: the help window" help_window_shown
-    [ -z "$(help_messages)" ] || fail "$name: a message instead of the help"
-    # Closed by Escape, as it could cover Start.
-    box=$(help_windows)
-    xdotool windowfocus --sync "$box" key Escape
-    wait_until "$name: the help window closed" gone "$box"
-  else
-    wait_until "$name: a message about the help file" a_help_message
-    help_window_shown && fail "$name: a help window as well"
-    box=$(help_messages)
-    before=$(count_ms "$(shown)")
-    wait_until "$name: the count going on under the message" count_moves_past "$before"
-    dismiss_box "$box"
-  fi
-  before=$(count_ms "$(shown)")
-  wait_until "$name: the count going on" count_moves_past "$before"
+  await_help "$want" "$name"
+  ((PEAK_KB < 1048576)) || fail "$name: $((PEAK_KB / 1024)) MiB resident"
+  close_help "$name"
+  count_goes_on "$name" "after the help"
   [ -z "$(error_boxes)" ] || fail "$name: an error box came up"
   press_start
   wait_until "$name: Stop" showing_the_title
   stop_velsora
-  echo "$name: F1 gave the $want, the run went on"
+}
+
+two_links_opened() { [ -f "$handler/opened" ] && [ "$(wc -l <"$handler/opened")" = 2 ]; }
+
+# The viewer: limited, asked again by a second F1, and gone with the program.
+viewer_lives_with_the_program() {
+  local viewer
+  start_case readable "$lone_binary"
+  start_counting
+  keys F1
+  await_help window viewer
+  viewer=$(viewers)
+  [ "$(wc -w <<<"$viewer")" = 1 ] || fail "viewer: processes '$viewer'"
+  grep -q '^Max cpu time *60 ' "/proc/$viewer/limits" || fail "viewer: no CPU time limit"
+  keys F1
+  sleep 0.5
+  [ "$(viewers)" = "$viewer" ] || fail "viewer: another process for the second F1: $(viewers)"
+  kill -KILL "$VELSORA_PID"
+  wait "$VELSORA_PID" 2>/dev/null || true
+  wait_until "viewer: gone with the program" eval "! kill -0 $viewer 2>/dev/null"
+  echo "viewer: one process, limited, asked again, gone with the program"
+}
+
+# Traced: nothing planted is opened, whatever the page and its links ask for.
+reaching_out_traced() {
+  local trace program viewer
+  trace=$(mktemp)
+  program=$(wrapped_program strace -f -qq --seccomp-bpf -e trace=open,openat,openat2 -o "$trace" "$lone_binary")
+  start_case reaching_out "$program"
+  start_counting
+  keys F1
+  await_help window reaching_out
+  viewer=$(help_windows)
+  # Every link in turn, by the keyboard: Tab to it, Return to follow it.
+  xdotool windowfocus --sync "$viewer"
+  for _ in 1 2 3 4 5 6; do
+    xdotool key Tab Return
+    sleep 0.1
+  done
+  wait_until "reaching_out: two links handed to the desktop" two_links_opened
+  grep -qx 'http://example.invalid/velsora' "$handler/opened" || fail "reaching_out: the web link: $(cat "$handler/opened")"
+  grep -qx 'mailto:someone@example.invalid' "$handler/opened" || fail "reaching_out: the mail link: $(cat "$handler/opened")"
+  [ "$(help_windows)" = "$viewer" ] || fail "reaching_out: the help window went"
+  count_goes_on reaching_out "after the links"
+  # The program itself is below strace; it ends as by File > Exit, and the viewer with it.
+  kill -TERM "$(velsora_processes | head -n 1)"
+  wait "$VELSORA_PID" 2>/dev/null || true
+  if grep -F "$planted" "$trace" | grep -v -e '^[0-9]* *execve' | grep -q .; then
+    fail "reaching_out: planted files opened: $(grep -F "$planted" "$trace" | head -n 5)"
+  fi
+  grep -q 'openat(.*VELSORA.HLP' "$trace" || fail "reaching_out: the trace saw no help file opened"
+  echo "reaching_out: nothing planted opened, web and mail links to the desktop, help window kept"
 }
 
 run_case readable window
 run_case missing message
 run_case unreadable message
 run_case very_large message
+run_case deep_tables either
+run_case long_word either
+run_case nested_bold either
+run_case huge_table either
+viewer_lives_with_the_program
+reaching_out_traced
 echo "help faults: passed"

@@ -21,7 +21,7 @@ class ClockTest : public RunTest, public testing::WithParamInterface<ClockRow> {
 
 // Start's own update runs in phase 1, which blanks a reached alarm; the first tick
 // runs in phase 0, which shows the time and sounds.
-TEST_P(ClockTest, AlarmIsReachedByTheTextOrderOfTheClockText) {
+TEST_P(ClockTest, AlarmIsReachedByTheDigitsOfTheClockText) {
   const ClockRow& row = GetParam();
   vcl::TimeSeparator = row.separator;
   form->mnTime->Click();
@@ -46,11 +46,12 @@ INSTANTIATE_TEST_SUITE_P(
         ClockRow{"Hour24", ':', "24:00:00.00", {23, 59, 59, 0}, "23:59:59:  ", false},
         ClockRow{"Minute75BeforeTheHour", ':', "07:75:00.00", {7, 59, 59, 0}, "07:59:59:  ", false},
         ClockRow{"Minute75AtTheHour", ':', "07:75:00.00", {8, 0, 0, 0}, "08:00:00:  ", true},
-        ClockRow{"PointInThePresetHour", '.', "07:30:00.00", {7, 59, 59, 0}, "07.59.59.  ", false},
-        ClockRow{"PointAtTheNextHour", '.', "07:30:00.00", {8, 0, 0, 0}, "08.00.00.  ", true},
+        ClockRow{"PointBeforeThePreset", '.', "07:30:00.00", {7, 29, 59, 0}, "07.29.59.  ", false},
+        ClockRow{"PointInThePresetSecond", '.', "07:30:00.00", {7, 30, 0, 0}, "07.30.00.  ", true},
+        ClockRow{"PointHour23", '.', "23:00:00.00", {23, 0, 0, 0}, "23.00.00.  ", true},
+        ClockRow{"SemicolonOnTheHour", ';', "07:30:00.00", {7, 0, 0, 0}, "07;00;00;  ", false},
         ClockRow{
-            "SemicolonBeforeTheHour", ';', "07:30:00.00", {6, 59, 59, 0}, "06;59;59;  ", false},
-        ClockRow{"SemicolonOnTheHour", ';', "07:30:00.00", {7, 0, 0, 0}, "07;00;00;  ", true}),
+            "SemicolonInThePresetSecond", ';', "07:30:00.00", {7, 30, 0, 0}, "07;30;00;  ", true}),
     RowName());
 
 TEST_F(RunTest, AtMidnightTheFlashingStopsAndTheToneIsSwitchedOff) {

@@ -19,6 +19,7 @@ using timekeeping::CountText;
 using timekeeping::Magnitude;
 using timekeeping::PresetMilliseconds;
 using timekeeping::TickDifference;
+using timekeeping::WithColonSeparators;
 
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
@@ -146,11 +147,39 @@ INSTANTIATE_TEST_SUITE_P(
                     AlarmRow{"Hour24NeverReached", {23, 59, 59, 0}, ':', "24:00:00.00", false},
                     AlarmRow{"Minute75NotBeforeTheHour", {7, 59, 59, 0}, ':', "07:75:00.00", false},
                     AlarmRow{"Minute75AtTheNextHour", {8, 0, 0, 0}, ':', "07:75:00.00", true},
-                    AlarmRow{"PointSeparatorSameHour", {7, 45, 0, 0}, '.', "07:30:00.00", false},
-                    AlarmRow{"PointSeparatorNextHour", {8, 0, 0, 0}, '.', "07:30:00.00", true},
-                    AlarmRow{"PointSeparatorHour23", {23, 59, 59, 0}, '.', "23:00:00.00", false},
-                    AlarmRow{"SemicolonBeforeTheHour", {6, 59, 59, 0}, ';', "07:30:00.00", false},
-                    AlarmRow{"SemicolonOnTheHour", {7, 0, 0, 0}, ';', "07:30:00.00", true}),
+                    // The separator does not count, whether below ':' or above it.
+                    AlarmRow{"PointSecondBefore", {7, 29, 59, 99}, '.', "07:30:00.00", false},
+                    AlarmRow{"PointInThePresetSecond", {7, 30, 0, 0}, '.', "07:30:00.99", true},
+                    AlarmRow{"PointHour23", {23, 0, 0, 0}, '.', "23:00:00.00", true},
+                    AlarmRow{"PointMinute75AtTheNextHour", {8, 0, 0, 0}, '.', "07:75:00.00", true},
+                    AlarmRow{"SemicolonOnTheHour", {7, 0, 0, 0}, ';', "07:30:00.00", false},
+                    AlarmRow{"SemicolonInThePresetSecond", {7, 30, 0, 0}, ';', "07:30:00.00", true},
+                    AlarmRow{"LetterHBeforeThePreset", {7, 29, 59, 0}, 'h', "07:30:00.00", false},
+                    AlarmRow{"LetterHInThePresetSecond", {7, 30, 0, 0}, 'h', "07:30:00.00", true},
+                    AlarmRow{"BlankHour23", {23, 59, 59, 0}, ' ', "23:00:00.00", true}),
+    RowName());
+
+struct SeparatorRow {
+  const char* name;
+  const char* text;
+  const char* colons;
+};
+
+class WithColonSeparatorsTest : public testing::TestWithParam<SeparatorRow> {};
+
+TEST_P(WithColonSeparatorsTest, PutsColonsAtPositions3And6And9Only) {
+  EXPECT_EQ(WithColonSeparators(GetParam().text), GetParam().colons);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, WithColonSeparatorsTest,
+    testing::Values(SeparatorRow{"ColonsStay", "07:30:00:  ", "07:30:00:  "},
+                    SeparatorRow{"Points", "07.30.00.  ", "07:30:00:  "},
+                    SeparatorRow{"AboveTheColon", "07h30h00h  ", "07:30:00:  "},
+                    SeparatorRow{"DigitsAndBlanksUntouched", "1234567890 ", "12:45:78:0 "},
+                    SeparatorRow{"LongerTextKeepsItsTail", "07.30.00.  xyz", "07:30:00:  xyz"},
+                    SeparatorRow{"ShortTextKeepsItsLength", "07.3", "07:3"},
+                    SeparatorRow{"Empty", "", ""}),
     RowName());
 
 }  // namespace

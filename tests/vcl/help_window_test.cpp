@@ -1,14 +1,14 @@
 // The help engine: where the help file is looked for, what is read of it, and the
-// window or message the user gets.
+// message the user gets when there is none. The viewer itself: help_browser_test and
+// help_process_test.
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QApplication>
-#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
-#include <QTextBrowser>
+#include <QTest>
 #include <QTimer>
 #include <filesystem>
 #include <optional>
@@ -128,35 +128,7 @@ TEST_F(HelpLookupTest, UnreadableFileGetsAMessage) {
             QStringLiteral("Cannot read the help file VELSORA.HLP."));
 }
 
-std::vector<QDialog*> HelpWindows() {
-  std::vector<QDialog*> windows;
-  for (QWidget* widget : QApplication::topLevelWidgets()) {
-    auto* dialog = qobject_cast<QDialog*>(widget);
-    if (dialog != nullptr && dialog->windowTitle() == QStringLiteral("Velsora Help")) {
-      windows.push_back(dialog);
-    }
-  }
-  return windows;
-}
-
-TEST(HelpWindowTest, ShowsTheFileOfTheCurrentDirectoryInOneReusedWindow) {
-  TemporaryDirectory current;
-  current.Write("VELSORA.HLP", Bytes("<h1>Velsora 1.0</h1><p>Press Start.</p>"));
-  vcl::ShowHelpContents("VELSORA.HLP");
-  current.Write("VELSORA.HLP", Bytes("Plain words"));
-  vcl::ShowHelpContents("VELSORA.HLP");
-  const std::vector<QDialog*> windows = HelpWindows();
-  ASSERT_EQ(windows.size(), 1u);
-  EXPECT_TRUE(windows[0]->isVisible());
-  EXPECT_FALSE(windows[0]->isModal());
-  auto* browser = windows[0]->findChild<QTextBrowser*>();
-  ASSERT_NE(browser, nullptr);
-  EXPECT_TRUE(browser->isReadOnly());
-  EXPECT_EQ(browser->toPlainText(), QStringLiteral("Plain words"));
-  windows[0]->close();
-}
-
-TEST(HelpWindowTest, MissingFileIsReportedInAMessageBox) {
+TEST(HelpCommandTest, MissingFileIsReportedInAMessageBoxAndStartsNothing) {
   TemporaryDirectory current;
   QString shown;
   QTimer answer;
@@ -168,7 +140,7 @@ TEST(HelpWindowTest, MissingFileIsReportedInAMessageBox) {
   });
   answer.start(0);
   vcl::ShowHelpContents("NOSUCH.HLP");
-  EXPECT_EQ(shown, QStringLiteral("Cannot find the help file NOSUCH.HLP."));
+  QTRY_COMPARE(shown, QStringLiteral("Cannot find the help file NOSUCH.HLP."));
 }
 
 }  // namespace

@@ -16,6 +16,9 @@ QStringList HelpDirectories();
 // The first of `directories` that holds a plain file of that name, as a path.
 std::optional<QString> FindHelpFile(const std::string& name, const QStringList& directories);
 
+// The message for a help file found nowhere.
+QString MissingHelpFileMessage(const std::string& name);
+
 struct HelpText {
   QString text;       // the contents, when read
   bool html = false;  // the text is HTML (it begins with '<')
