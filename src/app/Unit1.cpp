@@ -4,6 +4,7 @@
 
 #include "app/form_builder.h"
 #include "app/form_description.h"
+#include "display/preset_keys.h"
 #include "display/strip_reading.h"
 
 TMainForm* MainForm = nullptr;
@@ -18,6 +19,7 @@ TMainForm::TMainForm(TComponent* AOwner) : TForm(AOwner) {
   app::BuildForm(*this, app::kMainFormDescription);
   BindComponents();
   display::DescribeStrip(*this);
+  display::BindKeys(*this);
   Application->Dispatch([this] { OnCreate(this); });
 }
 

@@ -1,6 +1,8 @@
 #include "display/strip_reading.h"
 
 #include "app/Unit1.h"
+#include "display/preset_keys.h"
+#include "vcl/reader.h"
 
 namespace display {
 namespace {
@@ -34,6 +36,16 @@ std::string StripText(const TMainForm& form) {
 void DescribeStrip(TMainForm& form) {
   form.pnDisplay->SetAccessibleName("Time");
   form.pnDisplay->OnGetAccessibleValue = [&form] { return StripText(form); };
+  const std::array<TImage*, 8> digits = Digits(form);
+  for (std::size_t place = 0; place < digits.size(); ++place) {
+    TImage* digit = digits[place];
+    DescribeAccessiblePart(
+        *digit,
+        {.Name = kDigitPlaces[place],
+         .OnGetText = [digit] { return std::string(1, static_cast<char>('0' + digit->Tag)); },
+         .OnIncrease = [&form, digit] { StepDigit(form, *digit, true); },
+         .OnDecrease = [&form, digit] { StepDigit(form, *digit, false); }});
+  }
 }
 
 }  // namespace display

@@ -4,12 +4,16 @@
 // It keeps no state of its own and allocates nothing.
 #include "app/Unit1.h"
 #include "timekeeping/tick_arithmetic.h"
+#include "vcl/reader.h"
 
 namespace {
 
-// Signalling besides the flash text: AlarmFired, the desktop asked for attention, and
-// the tone when sound is on.
+// Signalling besides the flash text: AlarmFired, a screen reader told, the desktop asked
+// for attention, and the tone when sound is on.
 void Signal(TMainForm& form) {
+  if (form.btReset->Tag == 0) {
+    TellReaderText(*form.pnDisplay);  // once, when the signalling starts; not every flash
+  }
   form.btReset->Tag = 1;    // AlarmFired
   form.SetAttention(true);  // the taskbar entry flashes until Stop
   if (form.mnSound->Checked()) {

@@ -7,6 +7,7 @@
 #include "vcl/accessible.h"
 #include "vcl/controls.h"
 #include "vcl/dispatch.h"
+#include "vcl/push_button.h"
 #include "vcl/qt_look.h"
 
 namespace vcl {
@@ -14,7 +15,7 @@ namespace vcl {
 TPanel::TPanel(TComponent* AOwner) : TWinControl(AOwner) {}
 
 TButton::TButton(TComponent* AOwner) : TWinControl(AOwner) {
-  auto* button = new QPushButton;
+  auto* button = new PushButton;
   SetHandle(button);
   QObject::connect(button, &QPushButton::clicked, button, [this] { Click(); });
 }
@@ -107,11 +108,16 @@ void TSpeedButton::MouseUp(TMouseButton button, TShiftState, int x, int y) {
     return;
   }
   pressed_ = false;
-  const bool over = x >= 0 && y >= 0 && x < Width() && y < Height();
-  if (over && groupIndex_ != 0 && (!down_ || allowAllUp_)) {
-    SetDown(!down_);
+  if (x >= 0 && y >= 0 && x < Width() && y < Height()) {
+    Click();
   }
   Invalidate();
+}
+
+void TSpeedButton::Click() {
+  if (groupIndex_ != 0 && (!down_ || allowAllUp_)) {
+    SetDown(!down_);
+  }
 }
 
 }  // namespace vcl

@@ -57,6 +57,9 @@ class TControl : public TComponent {
 
   // Marks the control's rectangle for repainting.
   void Invalidate();
+  // Whether a shown window-like sibling stacked above the control lies over all of it
+  // (every window-like sibling lies above a graphic control).
+  bool Covered() const;
 
  protected:
   // Hooks for the kinds: called after the value changed.
@@ -92,6 +95,7 @@ class TGraphicControl : public TControl {
   // Inside the layer: what stands for the control in assistive technology (it has no
   // widget of its own), made when first asked for.
   QObject* AccessibleObject();
+  QObject* ExistingAccessibleObject() const { return accessibleObject_; }
 
  private:
   QObject* accessibleObject_ = nullptr;  // owned; freed with the control
@@ -158,9 +162,12 @@ class TWinControl : public TControl {
   void ApplyTabOrder();
   void StackInCreationOrder();
   void UpdateFocusPolicy();
-  // Reports a changed value once the handler that changed the pictures is done.
-  void GraphicsChanged();
-  void ReportAccessibleValue();
+  friend void TellReaderText(TControl& control);
+  // Hides the widgets of the window-like children that others cover, so that neither
+  // the keyboard nor a screen reader reaches them, and moves the focus out from under
+  // a cover and back when it goes.
+  void UpdateCovering();
+  void ShowWidget();
   QWidget* widget_ = nullptr;
   QWidget* client_ = nullptr;
   long creationIndex_;
@@ -170,7 +177,7 @@ class TWinControl : public TControl {
   std::vector<TControl*> controls_;
   std::vector<TControl*> packOrder_;  // left-aligned children, by Left when aligned
   std::string accessibleName_;
-  std::string accessibleValue_;  // as last reported
+  std::string accessibleValue_;  // as last told
   bool accessibleReportQueued_ = false;
   TPaintBatch* paintBatch_ = nullptr;  // gathering the children's invalidated areas
 };
@@ -206,6 +213,8 @@ class TSpeedButton : public TGraphicControl {
   void SetAllowAllUp(bool allowAllUp) { allowAllUp_ = allowAllUp; }
   bool Down() const { return down_; }
   void SetDown(bool down);
+  // What a left click released over the button does.
+  void Click();
 
   void Paint(QPainter& painter) override;
   void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
