@@ -33,7 +33,7 @@ done
 # From the hundredths' units leftwards: 8, 7 (down from 0), ..., 1.
 keys F2 Down Down Left minus minus minus Left Down Down Down Down Left \
   Up Up Up Up Up Left Up Up Up Up Left plus plus plus Left Up Up Left Up Return
-click 160 $((bar / 2)) # the preset item stores what the digits show
+keys alt Right Right Right Return # the preset item, last on the bar, stores the digits
 keys Return            # Start, still focused
 counting_down() { [[ "$(icon_name)" =~ ^\"12:34:5[0-6]\.[0-9][0-9]\"$ ]]; }
 wait_until "a countdown from 12:34:56.78" counting_down
