@@ -71,6 +71,7 @@ class GraphicAccessible : public QAccessibleInterface,
                           public ReadOnlyText {
  public:
   explicit GraphicAccessible(StandIn& standIn) : standIn_(&standIn) {}
+  using ReadOnlyText::text;
   bool isValid() const override { return standIn_ != nullptr; }
   QObject* object() const override { return standIn_; }
   QWindow* window() const override {
@@ -192,6 +193,7 @@ class SurfaceAccessible : public QAccessibleWidget, public ReadOnlyText {
       : QAccessibleWidget(&surface, surface.Owner().OnGetAccessibleValue ? QAccessible::StaticText
                                                                          : QAccessible::Client),
         owner_(surface.Owner()) {}
+  using ReadOnlyText::text;
 
   void* interface_cast(QAccessible::InterfaceType type) override {
     if (type == QAccessible::TextInterface && owner_.OnGetAccessibleValue) {
