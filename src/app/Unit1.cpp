@@ -14,6 +14,7 @@ TMainForm::TMainForm(TComponent* AOwner) : TForm(AOwner) {
   app::BuildForm(*this, app::kMainFormDescription);
   SetActiveControl(btStart);
   DescribeStrip();
+  BindKeys();
   Application->Dispatch([this] { OnCreate(this); });
 }
 

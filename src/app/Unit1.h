@@ -115,6 +115,12 @@ class TMainForm : public TForm {
   // without the point and the hundredths while they are hidden (clock mode).
   std::string StripText() const;
 
+  // display/preset_keys.cpp: the keyboard's ways to the preset and to Lap (F2, the
+  // arrows, + and -, Enter and Escape; L), and a digit counted as a mouse press does,
+  // told to a listening screen reader.
+  void BindKeys();
+  void StepDigit(TImage& digit, bool up);
+
  private:
   // The picture holder of each digit value, filled by FormCreate.
   std::array<TImage*, 10> DigitImages{};
@@ -123,7 +129,7 @@ class TMainForm : public TForm {
   void LoadSkins();
 
   // display/strip_reading.cpp: gives the strip its name and its text as the value a
-  // reader reads.
+  // reader reads, and each digit its place, value and counting actions.
   void DescribeStrip();
 };
 

@@ -3,6 +3,7 @@
 // shows a last value. Working out the values shown is the tick update's business.
 #include "app/Unit1.h"
 #include "timekeeping/tick_arithmetic.h"
+#include "vcl/reader.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ void StopRun(TMainForm& form, TObject* Sender) {
   EnableRunLockedControls(form, true);
   form.UpdateTime(Sender);
   form.ShowDigits(Sender);
+  TellReaderText(*form.pnDisplay);  // the final time
   // After the last update, which may have set it again.
   form.SetAlarmFired(0);
   form.SetAttention(false);
@@ -67,4 +69,5 @@ void TMainForm::btResetClick(TObject* Sender) {
   DisplayText = timekeeping::kZeroText;
   PresetText = timekeeping::kZeroText;
   ShowDigits(Sender);
+  TellReaderText(*pnDisplay);
 }

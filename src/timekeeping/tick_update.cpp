@@ -6,12 +6,16 @@
 #include "app/Unit1.h"
 #include "timekeeping/tick_arithmetic.h"
 #include "timekeeping/tick_core.h"
+#include "vcl/reader.h"
 
 namespace {
 
-// Signalling besides the flash text: AlarmFired, the desktop asked for attention, and
-// the tone when sound is on.
+// Signalling besides the flash text: AlarmFired, a screen reader told, the desktop asked
+// for attention, and the tone when sound is on.
 void Signal(TMainForm& form) {
+  if (form.AlarmFired() == 0) {
+    TellReaderText(*form.pnDisplay);  // once, when the signalling starts; not every flash
+  }
   form.SetAlarmFired(1);
   form.SetAttention(true);  // the taskbar entry flashes until Stop
   if (form.mnSound->Checked()) {

@@ -1,15 +1,23 @@
 #include "vcl/internal/accessible.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QPointer>
 #include <QWidget>
+#include <algorithm>
 #include <optional>
 #include <vector>
 
+#include "vcl/application.h"
 #include "vcl/buttons.h"
+#include "vcl/controls.h"
+#include "vcl/forms.h"
+#include "vcl/internal/accessible_text.h"
+#include "vcl/internal/form_window.h"
 #include "vcl/internal/qt_look.h"
 #include "vcl/internal/surface.h"
 #include "vcl/label.h"
+#include "vcl/mark.h"
 #include "vcl/services.h"
 #include "vcl/win_control.h"
 
@@ -29,20 +37,45 @@ QString WithoutAccelerators(const std::string& caption) {
   return text;
 }
 
-// The graphic controls a reader is told of, and as what.
+const StandIn* DescribedStandIn(const TControl* control) {
+  const auto* graphic = dynamic_cast<const TGraphicControl*>(control);
+  if (graphic == nullptr) {
+    return nullptr;
+  }
+  const auto* standIn = static_cast<const StandIn*>(graphic->ExistingAccessibleObject());
+  return standIn != nullptr && standIn->Described() ? standIn : nullptr;
+}
+
+// The graphic controls a reader is told of, and as what. Qt 6.4's AT-SPI bridge has no
+// toggle button: it reports a checkable button as a push button and drops the checkable
+// state, so a reader would not say whether it is down. A check box it reports with its
+// checked state.
 std::optional<QAccessible::Role> RoleOf(const TControl* control) {
   if (dynamic_cast<const TSpeedButton*>(control) != nullptr) {
-    return QAccessible::Button;
+    return QAccessible::CheckBox;
   }
   if (dynamic_cast<const TLabel*>(control) != nullptr) {
     return QAccessible::StaticText;
   }
+  if (DescribedStandIn(control) != nullptr) {
+    return QAccessible::SpinBox;
+  }
   return std::nullopt;
 }
 
-class GraphicAccessible : public QAccessibleInterface {
+// Whether a mouse press could reach the control now.
+bool TakesPresses(const TGraphicControl& control) {
+  const TWinControl* parent = control.Parent();
+  return parent != nullptr && parent->Enabled() && parent->ClientHandle()->isVisible() &&
+         control.Visible() && control.Enabled() && !control.Covered();
+}
+
+class GraphicAccessible : public QAccessibleInterface,
+                          public QAccessibleActionInterface,
+                          public ReadOnlyText {
  public:
   explicit GraphicAccessible(StandIn& standIn) : standIn_(&standIn) {}
+  using ReadOnlyText::text;
   bool isValid() const override { return standIn_ != nullptr; }
   QObject* object() const override { return standIn_; }
   QWindow* window() const override {
@@ -60,11 +93,25 @@ class GraphicAccessible : public QAccessibleInterface {
     return RoleOf(&Control()).value_or(QAccessible::Client);
   }
 
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    const bool part = standIn_->Described();
+    if (type == QAccessible::ActionInterface && (part || Button() != nullptr)) {
+      return static_cast<QAccessibleActionInterface*>(this);
+    }
+    if (type == QAccessible::TextInterface && part) {
+      return static_cast<QAccessibleTextInterface*>(this);
+    }
+    return nullptr;
+  }
+
   QString text(QAccessible::Text kind) const override {
     if (kind != QAccessible::Name) {
       return {};
     }
-    if (const auto* button = dynamic_cast<const TSpeedButton*>(&Control())) {
+    if (standIn_->Described()) {
+      return ToQString(standIn_->Part().Name);
+    }
+    if (const TSpeedButton* button = Button()) {
       return WithoutAccelerators(button->Caption());
     }
     const auto* label = dynamic_cast<const TLabel*>(&Control());
@@ -80,17 +127,60 @@ class GraphicAccessible : public QAccessibleInterface {
   QAccessible::State state() const override {
     QAccessible::State state;
     const TControl& control = Control();
-    state.invisible = !control.Visible() || Surface() == nullptr || !Surface()->isVisible();
+    state.invisible =
+        !control.Visible() || Surface() == nullptr || !Surface()->isVisible() || control.Covered();
     state.disabled = !control.Enabled();
-    if (const auto* button = dynamic_cast<const TSpeedButton*>(&control)) {
+    if (const TSpeedButton* button = Button()) {
       state.checkable = true;
       state.checked = button->Down();
+    }
+    if (standIn_->Described()) {
+      const TWinControl* parent = control.Parent();
+      state.disabled = state.disabled || parent == nullptr || !parent->Enabled();
+      state.focusable = true;
+      state.focused = parent != nullptr && Mark(*parent) == &control;
     }
     return state;
   }
 
+  QStringList actionNames() const override {
+    if (standIn_->Described()) {
+      return {increaseAction(), decreaseAction()};
+    }
+    return {pressAction(), toggleAction()};
+  }
+
+  QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+  // Run once the reader's call has returned, as a click is: a handler may open a box.
+  void doAction(const QString& name) override {
+    if (!actionNames().contains(name)) {
+      return;
+    }
+    QMetaObject::invokeMethod(
+        standIn_, [standIn = standIn_, name] { Act(*standIn, name); }, Qt::QueuedConnection);
+  }
+
+ protected:
+  QString Text() const override {
+    const auto& getText = standIn_->Part().OnGetText;
+    return getText ? ToQString(getText()) : QString();
+  }
+
  private:
+  static void Act(StandIn& standIn, const QString& name) {
+    if (auto* button = dynamic_cast<TSpeedButton*>(&standIn.Control())) {
+      button->Click();
+      return;
+    }
+    const TAccessiblePart& part = standIn.Part();
+    const auto& action = name == increaseAction() ? part.OnIncrease : part.OnDecrease;
+    if (action && TakesPresses(standIn.Control())) {
+      Application->Dispatch(action);
+    }
+  }
   TGraphicControl& Control() const { return standIn_->Control(); }
+  const TSpeedButton* Button() const { return dynamic_cast<const TSpeedButton*>(&Control()); }
   QWidget* Surface() const {
     const TWinControl* parent = Control().Parent();
     return parent != nullptr ? parent->ClientHandle() : nullptr;
@@ -98,23 +188,42 @@ class GraphicAccessible : public QAccessibleInterface {
   QPointer<StandIn> standIn_;
 };
 
-// A panel or a form's client area: its own name and value, its widgets, then the
-// listed graphic controls in painting order.
-class SurfaceAccessible : public QAccessibleWidget {
+// A panel or a form's client area: its own name and value (read as its text too), its
+// widgets, then the listed graphic controls: buttons and labels in painting order, then
+// the described parts in the order they were described.
+class SurfaceAccessible : public QAccessibleWidget, public ReadOnlyText {
  public:
-  explicit SurfaceAccessible(Surface& surface)
+  explicit SurfaceAccessible(vcl::Surface& surface)
       : QAccessibleWidget(&surface, surface.Owner().OnGetAccessibleValue ? QAccessible::StaticText
                                                                          : QAccessible::Client),
         owner_(surface.Owner()) {}
+  using ReadOnlyText::text;
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::TextInterface && owner_.OnGetAccessibleValue) {
+      return static_cast<QAccessibleTextInterface*>(this);
+    }
+    return QAccessibleWidget::interface_cast(type);
+  }
 
   QString text(QAccessible::Text kind) const override {
     if (kind == QAccessible::Name && !owner_.AccessibleName().empty()) {
       return ToQString(owner_.AccessibleName());
     }
     if (kind == QAccessible::Value && owner_.OnGetAccessibleValue) {
-      return ToQString(owner_.OnGetAccessibleValue());
+      return Text();
     }
     return QAccessibleWidget::text(kind);
+  }
+
+  // A value is there to be read at any time: a panel locked during a run still reads
+  // out, and is not announced as dimmed.
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    if (owner_.OnGetAccessibleValue) {
+      state.disabled = false;
+    }
+    return state;
   }
 
   int childCount() const override {
@@ -160,13 +269,27 @@ class SurfaceAccessible : public QAccessibleWidget {
     return nullptr;
   }
 
+ protected:
+  QString Text() const override {
+    return owner_.OnGetAccessibleValue ? ToQString(owner_.OnGetAccessibleValue()) : QString();
+  }
+
  private:
   std::vector<TGraphicControl*> Graphics() const {
     std::vector<TGraphicControl*> graphics;
+    std::vector<const StandIn*> parts;
     for (TControl* control : owner_.Controls()) {
-      if (RoleOf(control)) {
+      if (const StandIn* part = DescribedStandIn(control)) {
+        parts.push_back(part);
+      } else if (RoleOf(control)) {
         graphics.push_back(static_cast<TGraphicControl*>(control));
       }
+    }
+    std::sort(parts.begin(), parts.end(), [](const StandIn* a, const StandIn* b) {
+      return a->DescribedOrder() < b->DescribedOrder();
+    });
+    for (const StandIn* part : parts) {
+      graphics.push_back(&part->Control());
     }
     return graphics;
   }
@@ -180,7 +303,31 @@ QAccessibleInterface* LayerInterface(const QString&, QObject* object) {
   if (auto* surface = qobject_cast<Surface*>(object)) {
     return new SurfaceAccessible(*surface);
   }
+  if (auto* window = qobject_cast<FormWindow*>(object)) {
+    return new QAccessibleWidget(window, QAccessible::Window);
+  }
   return nullptr;
+}
+
+// Qt reads the text when the event is made: the handler that changed it must be done.
+void TellTextLater(QObject* context, bool& queued, std::function<void()> tell) {
+  if (queued || !Services().readerListening()) {
+    return;
+  }
+  queued = true;
+  QMetaObject::invokeMethod(
+      context,
+      [&queued, tell = std::move(tell)] {
+        queued = false;
+        tell();
+      },
+      Qt::QueuedConnection);
+}
+
+void TellTextUpdate(QObject* object, std::string& told, const std::string& text) {
+  QAccessibleTextUpdateEvent event(object, 0, ToQString(told), ToQString(text));
+  told = text;
+  Services().tellReader(event);
 }
 
 }  // namespace
@@ -198,6 +345,37 @@ void ReportCheckedChanged(TGraphicControl& control) {
   changed.checked = true;
   QAccessibleStateChangeEvent event(control.AccessibleObject(), changed);
   Services().tellReader(event);
+}
+
+void ReportFocus(TGraphicControl* control) {
+  if (!Services().readerListening()) {
+    return;
+  }
+  QObject* focused = control != nullptr ? control->AccessibleObject() : QApplication::focusWidget();
+  if (focused != nullptr) {
+    QAccessibleEvent event(focused, QAccessible::Focus);
+    Services().tellReader(event);
+  }
+}
+
+void DescribeAccessiblePart(TGraphicControl& control, TAccessiblePart part) {
+  static long described = 0;
+  static_cast<StandIn*>(control.AccessibleObject())->Describe(std::move(part), described++);
+}
+
+void TellReaderText(TControl& control) {
+  if (auto* panel = dynamic_cast<TWinControl*>(&control)) {
+    TellTextLater(panel->client_, panel->accessibleReportQueued_, [panel] {
+      const auto& getValue = panel->OnGetAccessibleValue;
+      TellTextUpdate(panel->client_, panel->accessibleValue_, getValue ? getValue() : "");
+    });
+    return;
+  }
+  auto* standIn = static_cast<StandIn*>(static_cast<TGraphicControl&>(control).AccessibleObject());
+  TellTextLater(standIn, standIn->tellQueued, [standIn] {
+    const auto& getText = standIn->Part().OnGetText;
+    TellTextUpdate(standIn, standIn->toldText, getText ? getText() : "");
+  });
 }
 
 }  // namespace vcl

@@ -6,14 +6,16 @@
 #include <QPushButton>
 #include <QStyleOptionButton>
 
+#include "vcl/controls.h"
 #include "vcl/internal/accessible.h"
 #include "vcl/internal/dispatch.h"
+#include "vcl/internal/push_button.h"
 #include "vcl/internal/qt_look.h"
 
 namespace vcl {
 
 TButton::TButton(TComponent* AOwner) : TWinControl(AOwner) {
-  auto* button = new QPushButton;
+  auto* button = new PushButton;
   SetHandle(button);
   QObject::connect(button, &QPushButton::clicked, button, [this] { Click(); });
 }
@@ -106,11 +108,16 @@ void TSpeedButton::MouseUp(TMouseButton button, TShiftState, int x, int y) {
     return;
   }
   pressed_ = false;
-  const bool over = x >= 0 && y >= 0 && x < Width() && y < Height();
-  if (over && groupIndex_ != 0 && (!down_ || allowAllUp_)) {
-    SetDown(!down_);
+  if (x >= 0 && y >= 0 && x < Width() && y < Height()) {
+    Click();
   }
   Invalidate();
+}
+
+void TSpeedButton::Click() {
+  if (groupIndex_ != 0 && (!down_ || allowAllUp_)) {
+    SetDown(!down_);
+  }
 }
 
 }  // namespace vcl

@@ -35,6 +35,8 @@ class TSpeedButton : public TGraphicControl {
   void SetAllowAllUp(bool allowAllUp) { allowAllUp_ = allowAllUp; }
   bool Down() const { return down_; }
   void SetDown(bool down);
+  // What a left click released over the button does.
+  void Click();
 
   void Paint(QPainter& painter) override;
   void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;

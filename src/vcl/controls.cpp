@@ -106,7 +106,6 @@ void TControl::InvalidateOnParent() const {
     return;
   }
   parent_->ClientHandle()->update(ToQRect(bounds_));
-  parent_->GraphicsChanged();
 }
 
 void TGraphicControl::MouseDown(TMouseButton, TShiftState, int, int) {}

@@ -50,6 +50,9 @@ class TControl : public TComponent {
 
   // Marks the control's rectangle for repainting.
   void Invalidate();
+  // Whether a shown window-like sibling stacked above the control lies over all of it
+  // (every window-like sibling lies above a graphic control).
+  bool Covered() const;
 
  protected:
   // Hooks for the kinds: called after the value changed.
@@ -85,6 +88,7 @@ class TGraphicControl : public TControl {
   // Inside the layer: what stands for the control in assistive technology (it has no
   // widget of its own), made when first asked for.
   QObject* AccessibleObject();
+  QObject* ExistingAccessibleObject() const { return accessibleObject_; }
 
  private:
   QObject* accessibleObject_ = nullptr;  // owned; freed with the control

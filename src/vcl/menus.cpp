@@ -2,6 +2,7 @@
 #include "vcl/menus.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QShortcut>
@@ -28,6 +29,15 @@ TMenuItem* FindShortCut(const std::vector<TMenuItem*>& items, TShortCut shortCut
   }
   return nullptr;
 }
+
+// Drops the shortcut events of the action it belongs to.
+class ShortcutBlocker : public QObject {
+ public:
+  explicit ShortcutBlocker(QObject* action) : QObject(action) { action->installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::Shortcut; }
+};
 
 }  // namespace
 
@@ -59,6 +69,8 @@ void TMainMenu::ClickShortCut(TShortCut shortCut) {
 }
 
 TMenuItem::TMenuItem(TComponent* AOwner) : TComponent(AOwner), action_(new QAction) {
+  action_->setShortcutContext(Qt::WidgetShortcut);
+  new ShortcutBlocker(action_);
   QObject::connect(action_, &QAction::triggered, action_, [this] {
     // Qt flips a checkable action by itself; here only the handler changes the mark.
     action_->setChecked(checked_);
@@ -122,11 +134,13 @@ void TMenuItem::SetShortCut(TShortCut shortCut) {
   UpdateText();
 }
 
-// The key is shown at the right of the caption, after a tab; the bar's own shortcut
-// takes it, so that the open menu does not.
+// The key is the action's shortcut, so that the menu shows it at the right of the
+// caption and a screen reader reads it as the item's key binding, apart from its name.
+// The bar's own shortcut takes the key; the action's would fire while its menu is
+// dropped down, so it never fires.
 void TMenuItem::UpdateText() {
-  const QString key = shortCut_ == TShortCut::F1 ? QStringLiteral("\tF1") : QString();
-  action_->setText(ToQString(caption_) + key);
+  action_->setText(ToQString(caption_));
+  action_->setShortcut(shortCut_ == TShortCut::F1 ? QKeySequence(Qt::Key_F1) : QKeySequence());
 }
 
 void TMenuItem::Click() {

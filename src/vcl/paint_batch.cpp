@@ -55,7 +55,6 @@ void TPaintBatch::Flush() {
     }
     widget.update(region);
   }
-  parent_.GraphicsChanged();
 }
 
 }  // namespace vcl

@@ -43,6 +43,10 @@ void Surface::paintEvent(QPaintEvent* event) {
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
   painter.fillRect(event->rect(), ToQColor(owner_.Color(), palette()));
   owner_.PaintControls(painter, event->rect());
+  if (const TGraphicControl* marked = Mark(); marked != nullptr && marked->Visible()) {
+    painter.setPen(ToQColor(markColor_, palette()));
+    painter.drawRect(ToQRect(marked->BoundsRect()).adjusted(0, 0, -1, -1));
+  }
 }
 
 void Surface::mousePressEvent(QMouseEvent* event) {

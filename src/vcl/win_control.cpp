@@ -127,10 +127,17 @@ TGraphicControl* TWinControl::GraphicControlAt(int x, int y) const {
 void TWinControl::BoundsChanged() {
   widget_->setGeometry(ToQRect(BoundsRect()));
   AlignControls();
+  if (parent_ != nullptr) {
+    parent_->UpdateCovering();
+  }
 }
 
 void TWinControl::VisibleChanged() {
-  widget_->setVisible(Visible() && parent_ != nullptr);
+  if (parent_ != nullptr) {
+    parent_->UpdateCovering();  // this control's widget among its siblings'
+  } else {
+    ShowWidget();
+  }
 }
 
 void TWinControl::EnabledChanged() {
@@ -142,8 +149,10 @@ void TWinControl::ParentChanged() {
   if (parent_ != nullptr) {
     StackInCreationOrder();
     parent_->ApplyTabOrder();
+    parent_->UpdateCovering();
+  } else {
+    ShowWidget();
   }
-  widget_->setVisible(Visible() && parent_ != nullptr);
 }
 
 // Later-created siblings lie above this one, earlier ones below.
@@ -180,6 +189,9 @@ void TWinControl::RemoveControl(TControl* control) {
   std::erase(packOrder_, control);
   if (control->Align() != TAlign::alNone) {
     AlignControls();
+  }
+  if (control->windowed_) {
+    UpdateCovering();  // what it covered shows again
   }
 }
 

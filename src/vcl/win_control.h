@@ -77,9 +77,12 @@ class TWinControl : public TControl {
   void ApplyTabOrder();
   void StackInCreationOrder();
   void UpdateFocusPolicy();
-  // Reports a changed value once the handler that changed the pictures is done.
-  void GraphicsChanged();
-  void ReportAccessibleValue();
+  friend void TellReaderText(TControl& control);
+  // Hides the widgets of the window-like children that others cover, so that neither
+  // the keyboard nor a screen reader reaches them, and moves the focus out from under
+  // a cover and back when it goes.
+  void UpdateCovering();
+  void ShowWidget();
   QWidget* widget_ = nullptr;
   QWidget* client_ = nullptr;
   long creationIndex_;
@@ -89,7 +92,7 @@ class TWinControl : public TControl {
   std::vector<TControl*> controls_;
   std::vector<TControl*> packOrder_;  // left-aligned children, by Left when aligned
   std::string accessibleName_;
-  std::string accessibleValue_;  // as last reported
+  std::string accessibleValue_;  // as last told
   bool accessibleReportQueued_ = false;
   TPaintBatch* paintBatch_ = nullptr;  // gathering the children's invalidated areas
 };

@@ -1,7 +1,9 @@
 // What a screen reader finds in the window, read through Qt's accessibility interfaces:
-// the names of the buttons and menu items, the digit strip's name and the time it
-// shows, told again when (and only when) that time changes, and the Lap button, which
-// has no widget, with its down state.
+// the window as a frame, the names of the buttons and menu items, the digit strip's
+// name and the time it shows as its text, told at Stop, at Reset and when an alarm
+// starts signalling (never at a plain tick), the digits by their places with their
+// actions, and the Lap button, which has no widget, with its down state and actions.
+// The same seen through AT-SPI by a real client: accessibility_atspi.py.
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QMenuBar>
@@ -10,7 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "support/main_form_fixture.h"
+#include "timekeeping/run_fixture.h"
+#include "vcl/mark.h"
 #include "vcl/services.h"
 #include "vcl/win_control.h"
 
@@ -28,15 +31,15 @@ QString NameOf(QAccessibleInterface* item) {
 struct Told {
   QAccessible::Event type;
   QObject* object;
-  QString value;  // of a value change
+  QString text;  // the new text of a text change
   bool checkedChanged = false;
 };
 std::vector<Told> told;
 
 void Record(QAccessibleEvent& event) {
   Told entry{event.type(), event.object(), {}};
-  if (event.type() == QAccessible::ValueChanged) {
-    entry.value = static_cast<QAccessibleValueChangeEvent&>(event).value().toString();
+  if (event.type() == QAccessible::TextUpdated) {
+    entry.text = static_cast<QAccessibleTextUpdateEvent&>(event).textInserted();
   }
   if (event.type() == QAccessible::StateChanged) {
     entry.checkedChanged = static_cast<QAccessibleStateChangeEvent&>(event).changedStates().checked;
@@ -44,10 +47,10 @@ void Record(QAccessibleEvent& event) {
   told.push_back(entry);
 }
 
-class AccessibilityTest : public MainFormTest {
+class AccessibilityTest : public RunTest {
  protected:
   void SetUp() override {
-    MainFormTest::SetUp();
+    RunTest::SetUp();
     form->Show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form->Handle()));
     vcl::PlatformServices listening = vcl::Services();
@@ -59,20 +62,21 @@ class AccessibilityTest : public MainFormTest {
   }
   void TearDown() override {
     services.reset();
-    MainFormTest::TearDown();
+    RunTest::TearDown();
   }
-  // The strip's value changes told since the last call.
-  std::vector<QString> StripValuesTold() {
+  // The texts told of the object since the last call.
+  std::vector<QString> TextsTold(QObject* object) {
     QCoreApplication::processEvents();
-    std::vector<QString> values;
+    std::vector<QString> texts;
     for (const Told& t : told) {
-      if (t.type == QAccessible::ValueChanged && t.object == form->pnDisplay->ClientHandle()) {
-        values.push_back(t.value);
+      if (t.type == QAccessible::TextUpdated && t.object == object) {
+        texts.push_back(t.text);
       }
     }
     told.clear();
-    return values;
+    return texts;
   }
+  std::vector<QString> StripTextsTold() { return TextsTold(form->pnDisplay->ClientHandle()); }
   void Show(const char* text) {
     DisplayText = text;
     form->ShowDigits(form);
@@ -80,7 +84,7 @@ class AccessibilityTest : public MainFormTest {
   QAccessibleInterface* Lap() {
     QAccessibleInterface* client = Interface(*form);
     for (int i = 0; i < client->childCount(); ++i) {
-      if (client->child(i)->role() == QAccessible::Button && NameOf(client->child(i)) == "Lap") {
+      if (client->child(i)->role() == QAccessible::CheckBox && NameOf(client->child(i)) == "Lap") {
         return client->child(i);
       }
     }
@@ -110,16 +114,22 @@ TEST_F(AccessibilityTest, MenuItemsAreNamedByTheirCaptionsWithoutTheAccelerator)
     const int entries = static_cast<int>(names[i].size()) - 1;
     ASSERT_EQ(item->childCount(), entries > 0 ? 1 : 0);
     for (int e = 0; e < entries; ++e) {
-      // Qt reads the shortcut column, after a tab, as part of the name: "HelpMe!\tF1".
-      EXPECT_EQ(NameOf(item->child(0)->child(e)).section(u'\t', 0, 0), names[i][e + 1]);
+      EXPECT_EQ(NameOf(item->child(0)->child(e)), names[i][e + 1]);
     }
   }
+}
+
+TEST_F(AccessibilityTest, TheWindowIsAFrameNamedByItsCaption) {
+  QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form->Handle());
+  EXPECT_EQ(window->role(), QAccessible::Window);
+  EXPECT_EQ(NameOf(window), "Velsora 1.0");
 }
 
 TEST_F(AccessibilityTest, TheStripIsNamedTimeAndReadsAsTheTimeItShows) {
   QAccessibleInterface* strip = Interface(*form->pnDisplay);
   EXPECT_EQ(NameOf(strip), "Time");
   EXPECT_EQ(strip->role(), QAccessible::StaticText);
+  ASSERT_NE(strip->textInterface(), nullptr);
   struct Case {
     const char* shown;
     bool clockMode;
@@ -138,28 +148,132 @@ TEST_F(AccessibilityTest, TheStripIsNamedTimeAndReadsAsTheTimeItShows) {
       form->mnTime->Click();
     }
     Show(c.shown);
+    QAccessibleTextInterface* text = strip->textInterface();
+    EXPECT_EQ(text->text(0, text->characterCount()), c.read);
+    EXPECT_EQ(text->text(0, -1), c.read);
     EXPECT_EQ(strip->text(QAccessible::Value), c.read);
   }
-}
-
-TEST_F(AccessibilityTest, TheTimeIsToldOnceWhenItChangesAndNotWhenItStays) {
-  Show("12:34:56.78");
-  EXPECT_EQ(StripValuesTold(), std::vector<QString>{"12:34:56.78"});
-  Show("12:34:56.78");
-  EXPECT_TRUE(StripValuesTold().empty());
-  Show("12:34:56.79");
-  EXPECT_EQ(StripValuesTold(), std::vector<QString>{"12:34:56.79"});
-  form->mnTime->Click();  // clock mode hides the hundredths
-  EXPECT_EQ(StripValuesTold(), std::vector<QString>{"12:34:56"});
   form->mnTime->Click();
-  EXPECT_EQ(StripValuesTold(), std::vector<QString>{"12:34:56.79"});
-  // A digit counted up on the strip itself: the preset entry.
-  const QPoint h1(form->h1->Left() + 5, 20);
-  QTest::mouseClick(form->pnDisplay->ClientHandle(), Qt::LeftButton, {}, h1);
-  EXPECT_EQ(StripValuesTold(), std::vector<QString>{"22:34:56.79"});
+  Show("12:34:56.78");
+  EXPECT_EQ(strip->textInterface()->text(3, 5), "34");
+  EXPECT_EQ(strip->textInterface()->text(9, 99), "78");
+  EXPECT_EQ(strip->textInterface()->characterCount(), 11);
 }
 
-TEST_F(AccessibilityTest, LapIsACheckableButtonCheckedWhileDown) {
+TEST_F(AccessibilityTest, TheStripReadsAsEnabledDuringARun) {
+  Start();
+  Tick();
+  ASSERT_FALSE(form->pnDisplay->Enabled());
+  QAccessibleInterface* strip = Interface(*form->pnDisplay);
+  EXPECT_FALSE(strip->state().disabled);
+  EXPECT_EQ(strip->textInterface()->text(0, -1), "00:00:00.20");
+  // The digits themselves take no presses during a run, and say so.
+  EXPECT_TRUE(strip->child(0)->state().disabled);
+}
+
+TEST_F(AccessibilityTest, TheTimeIsToldAtStopAndResetAndNotAtTheTicks) {
+  Start();
+  for (int i = 0; i < 10; ++i) {
+    Tick();
+  }
+  EXPECT_TRUE(StripTextsTold().empty());
+  Tick(130);
+  Stop();
+  EXPECT_EQ(StripTextsTold(), std::vector<QString>{"00:00:02.13"});
+  // Told at Stop even when the digits show what they showed before: Lap held them.
+  form->btHold->Click();
+  Start();
+  Tick();
+  Stop();
+  EXPECT_EQ(StripTextsTold(), std::vector<QString>{"00:00:00.20"});
+  form->btReset->Click();
+  EXPECT_EQ(StripTextsTold(), std::vector<QString>{"00:00:00.00"});
+  // Presses on the digits are the reader's own to read; they are not told.
+  Show("12:34:56.78");
+  EXPECT_TRUE(StripTextsTold().empty());
+}
+
+TEST_F(AccessibilityTest, AnExpiredCountdownIsToldOnceWhenItStartsFlashing) {
+  PresetText = "00:00:01.00";
+  Start();
+  for (int i = 0; i < 5; ++i) {
+    Tick();
+  }
+  EXPECT_TRUE(StripTextsTold().empty());
+  Tick();  // 1200 ms: run out
+  ASSERT_EQ(AlarmFired(), 1);
+  const std::vector<QString> flashing = StripTextsTold();
+  ASSERT_EQ(flashing.size(), 1u);
+  EXPECT_TRUE(flashing[0] == "00:00:00.00" || flashing[0] == "88:88:88.88")
+      << flashing[0].toStdString();
+  for (int i = 0; i < 6; ++i) {
+    Tick();
+  }
+  EXPECT_TRUE(StripTextsTold().empty());
+  Stop();
+  EXPECT_EQ(StripTextsTold(), std::vector<QString>{"88:88:88.88"});
+}
+
+TEST_F(AccessibilityTest, AReachedAlarmIsToldOnce) {
+  form->mnTime->Click();
+  PresetText = "12:00:01.00";
+  Start();
+  Tick();
+  EXPECT_TRUE(StripTextsTold().empty());
+  timeOfDay = {12, 0, 1, 0};
+  Tick();
+  Tick();
+  Tick();
+  EXPECT_EQ(StripTextsTold().size(), 1u);
+}
+
+TEST_F(AccessibilityTest, EachDigitIsNamedForItsPlaceReadsItsValueAndCountsByItsActions) {
+  QAccessibleInterface* strip = Interface(*form->pnDisplay);
+  const std::vector<QString> places = {"hours tens",      "hours units",     "minutes tens",
+                                       "minutes units",   "seconds tens",    "seconds units",
+                                       "hundredths tens", "hundredths units"};
+  ASSERT_EQ(strip->childCount(), 8);
+  for (int i = 0; i < 8; ++i) {
+    EXPECT_EQ(NameOf(strip->child(i)), places[static_cast<std::size_t>(i)]);
+    EXPECT_EQ(strip->indexOfChild(strip->child(i)), i);
+  }
+  Show("12:34:56.78");
+  QAccessibleInterface* minutesUnits = strip->child(3);
+  EXPECT_EQ(minutesUnits->textInterface()->text(0, -1), "4");
+  QAccessibleActionInterface* actions = minutesUnits->actionInterface();
+  ASSERT_NE(actions, nullptr);
+  EXPECT_EQ(actions->actionNames(), (QStringList{QAccessibleActionInterface::increaseAction(),
+                                                 QAccessibleActionInterface::decreaseAction()}));
+  // As the left and right buttons: up, wrapping, no carry.
+  for (int i = 0; i < 6; ++i) {
+    actions->doAction(QAccessibleActionInterface::increaseAction());
+  }
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Digits(), "12:30:56.78");
+  // Told once the reader's calls are done, with the value they left.
+  EXPECT_EQ(TextsTold(minutesUnits->object()), std::vector<QString>{"0"});
+  actions->doAction(QAccessibleActionInterface::decreaseAction());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Digits(), "12:39:56.78");
+  EXPECT_EQ(TextsTold(minutesUnits->object()), std::vector<QString>{"9"});
+  EXPECT_EQ(minutesUnits->textInterface()->text(0, -1), "9");
+
+  // During a run, and on a hidden digit, they do nothing, as presses do.
+  Start();
+  actions->doAction(QAccessibleActionInterface::increaseAction());
+  QCoreApplication::processEvents();
+  const std::string running = Digits();
+  Stop();
+  EXPECT_EQ(running, "00:00:00.00");
+  form->mnTime->Click();  // hides the hundredths
+  QAccessibleInterface* hundredthsUnits = strip->child(7);
+  EXPECT_TRUE(hundredthsUnits->state().invisible);
+  hundredthsUnits->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(form->l0->Tag, 0);
+}
+
+TEST_F(AccessibilityTest, LapIsACheckBoxCheckedWhileDownAndPressedByItsActions) {
   QAccessibleInterface* lap = Lap();
   ASSERT_NE(lap, nullptr);
   EXPECT_TRUE(lap->state().checkable);
@@ -181,6 +295,35 @@ TEST_F(AccessibilityTest, LapIsACheckableButtonCheckedWhileDown) {
   EXPECT_EQ(lapChanges, std::vector<bool>{true});
   form->btHold->SetDown(false);
   EXPECT_FALSE(lap->state().checked);
+
+  QAccessibleActionInterface* actions = lap->actionInterface();
+  ASSERT_NE(actions, nullptr);
+  actions->doAction(QAccessibleActionInterface::pressAction());
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(form->btHold->Down());
+  actions->doAction(QAccessibleActionInterface::toggleAction());
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(form->btHold->Down());
+  // Lap works during a run, as a click does.
+  Start();
+  actions->doAction(QAccessibleActionInterface::pressAction());
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(form->btHold->Down());
+  Stop();
+}
+
+TEST_F(AccessibilityTest, WhatTheAboutViewCoversIsNotShowing) {
+  QAccessibleInterface* start = QAccessible::queryAccessibleInterface(form->btStart->Handle());
+  EXPECT_FALSE(start->state().invisible);
+  form->mnAbout->Click();
+  EXPECT_TRUE(start->state().invisible);
+  EXPECT_TRUE(QAccessible::queryAccessibleInterface(form->btReset->Handle())->state().invisible);
+  EXPECT_TRUE(Interface(*form->pnDisplay)->state().invisible);
+  EXPECT_TRUE(Lap()->state().invisible);
+  EXPECT_FALSE(QAccessible::queryAccessibleInterface(form->btOK->Handle())->state().invisible);
+  form->btOK->Click();
+  EXPECT_FALSE(start->state().invisible);
+  EXPECT_FALSE(Lap()->state().invisible);
 }
 
 TEST_F(AccessibilityTest, TheAboutViewsTextsAreReadAsText) {

@@ -30,7 +30,7 @@ class MenuTest : public ShownFormTest {
     sound = Item(options, "&Sound");
     sound->SetChecked(true);
     Item(options, "&Clock");
-    TMenuItem* help = Item(nullptr, "&Help");
+    help = Item(nullptr, "&Help");
     helpMe = Item(help, "&HelpMe!");
     helpMe->SetShortCut(vcl::TShortCut::F1);
     Item(help, "About...");
@@ -80,6 +80,7 @@ class MenuTest : public ShownFormTest {
   TMenuItem* file = nullptr;
   TMenuItem* options = nullptr;
   TMenuItem* sound = nullptr;
+  TMenuItem* help = nullptr;
   TMenuItem* helpMe = nullptr;
   TMenuItem* alarm = nullptr;
   std::vector<vcl::TObject*> clicked;
@@ -134,11 +135,11 @@ TEST_F(MenuTest, ChoosingACheckedItemLeavesTheMarkToItsHandler) {
   EXPECT_FALSE(sound->Action()->isChecked());
 }
 
+// The menu shows the action's shortcut at the right of the caption; the item's text
+// (which a screen reader reads as its name) holds the caption alone.
 TEST_F(MenuTest, ShortCutIsShownAtTheRightOfTheCaption) {
-  const QStringList parts = helpMe->Action()->text().split(u'\t');
-  ASSERT_EQ(parts.size(), 2);
-  EXPECT_EQ(parts[0], QStringLiteral("&HelpMe!"));
-  EXPECT_EQ(parts[1], QStringLiteral("F1"));
+  EXPECT_EQ(helpMe->Action()->text(), QStringLiteral("&HelpMe!"));
+  EXPECT_EQ(helpMe->Action()->shortcut(), QKeySequence(Qt::Key_F1));
   EXPECT_EQ(helpMe->Caption(), "&HelpMe!");
 }
 
@@ -158,12 +159,14 @@ TEST_F(MenuTest, F1ChoosesTheItemWhicheverControlHasTheFocus) {
 
 TEST_F(MenuTest, F1DoesNothingWhileAMenuIsDroppedDown) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(form->Handle()));
-  ClickOnBar(file);
-  QWidget* dropped = QApplication::activePopupWidget();
-  ASSERT_NE(dropped, nullptr);
-  QTest::keyClick(dropped, Qt::Key_F1);
-  EXPECT_TRUE(clicked.empty());
-  dropped->close();
+  for (vcl::TMenuItem* item : {file, help}) {  // the Help menu holds the item of F1
+    ClickOnBar(item);
+    QWidget* dropped = QApplication::activePopupWidget();
+    ASSERT_NE(dropped, nullptr);
+    QTest::keyClick(dropped, Qt::Key_F1);
+    EXPECT_TRUE(clicked.empty());
+    dropped->close();
+  }
 }
 
 TEST_F(MenuTest, SettingTheValueAnItemHoldsChangesNothing) {

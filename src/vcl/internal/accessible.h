@@ -1,31 +1,52 @@
 #pragma once
-// How assistive technology sees the layer's controls. The surface of a panel or form
-// reads out the name and value its control was given, and lists the speed buttons and
-// labels drawn on it after its child widgets. Pictures are not listed: a panel of
-// pictures says what they show through its value. Push buttons, the menus and the
-// window are Qt's own widgets, which Qt describes itself.
+// How assistive technology sees the layer's controls. The window is a frame; the surface of a panel
+// or form reads out the name and value its control was given (a value also as text, which Qt's
+// AT-SPI bridge passes on), and lists the speed buttons, labels and described parts drawn on it
+// after its child widgets. Other pictures are not listed. Push buttons and the menus are Qt's own
+// widgets, which Qt describes itself.
 
 #include <QObject>
+#include <string>
+
+#include "vcl/reader.h"
 
 namespace vcl {
 
 class TGraphicControl;
 
 // Stands for a graphic control, which has no widget, so that Qt's cache of interfaces
-// can hold one for it and drop it when the control (and with it this object) goes.
+// can hold one for it and drop it when the control (and with it this object) goes. It
+// keeps what the program described of the control and what a reader was last told.
 class StandIn : public QObject {
  public:
   explicit StandIn(TGraphicControl& control) : control_(control) {}
   TGraphicControl& Control() const { return control_; }
 
+  bool Described() const { return describedOrder_ >= 0; }
+  long DescribedOrder() const { return describedOrder_; }
+  const TAccessiblePart& Part() const { return part_; }
+  void Describe(TAccessiblePart part, long order) {
+    part_ = std::move(part);
+    describedOrder_ = order;
+  }
+  std::string toldText;
+  bool tellQueued = false;
+
  private:
   TGraphicControl& control_;
+  TAccessiblePart part_;
+  long describedOrder_ = -1;
 };
 
-// Makes Qt ask the layer for the interfaces of its surfaces and graphic controls.
+// Makes Qt ask the layer for the interfaces of its windows, surfaces and graphic
+// controls.
 void InstallAccessibility();
 
 // Tells assistive technology that a speed button went down or up.
 void ReportCheckedChanged(TGraphicControl& control);
+
+// Tells assistive technology where the keyboard works: on the control, or (nullptr)
+// on the focused widget again.
+void ReportFocus(TGraphicControl* control);
 
 }  // namespace vcl
