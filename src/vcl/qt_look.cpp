@@ -16,6 +16,11 @@ QColor ToQColor(TColor color, const QPalette& palette) {
   return QColor((color >> 16) & 0xFF, (color >> 8) & 0xFF, color & 0xFF);
 }
 
+void SetEnabledColor(QPalette& palette, QPalette::ColorRole role, const QColor& color) {
+  palette.setColor(QPalette::Active, role, color);
+  palette.setColor(QPalette::Inactive, role, color);
+}
+
 QRect ToQRect(const TRect& rect) {
   return {rect.Left, rect.Top, rect.Width, rect.Height};
 }
