@@ -4,6 +4,7 @@
 #include <QtGlobal>
 
 #include "vcl/accessible.h"
+#include "vcl/form_window.h"
 #include "vcl/forms.h"
 #include "vcl/icon_name.h"
 #include "vcl/services.h"
@@ -41,6 +42,7 @@ void TApplication::SetTitle(const std::string& title) {
 void TApplication::WriteIconName() {
   if (mainForm_ != nullptr) {
     vcl::WriteIconName(*mainForm_->Handle(), title_);
+    static_cast<FormWindow*>(mainForm_->Handle())->UpdateName(title_);
   }
 }
 

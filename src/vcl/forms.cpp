@@ -42,6 +42,9 @@ void TForm::SetCaption(const std::string& caption) {
   }
   caption_ = caption;
   Handle()->setWindowTitle(ToQString(caption));
+  if (Application != nullptr && Application->MainForm() == this) {
+    static_cast<FormWindow*>(Handle())->CaptionWritten(Application->Title());
+  }
 }
 
 void TForm::SetClientSize(int width, int height) {
