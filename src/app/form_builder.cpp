@@ -15,12 +15,17 @@ vcl::TFont FontOf(const ComponentDescription& d) {
   return vcl::TFont{.Name = "Arial", .Height = -13, .Bold = true, .Color = d.fontColor};
 }
 
+vcl::TPicture ProgramIconPicture() {
+  const IconPixels icon = ProgramIcon();
+  return vcl::IconPicture(icon.argb, icon.size);
+}
+
 vcl::TPicture PictureOf(const ComponentDescription& d) {
   vcl::TPicture picture;
   if (d.picture == BuiltInPicture::Artwork) {
     picture.LoadFromBytes(display::BuiltInBitmap(d.artwork));
   } else if (d.picture == BuiltInPicture::ProgramIcon) {
-    picture = vcl::LoadIconPicture(ProgramIconFile());
+    picture = ProgramIconPicture();
   }
   return picture;
 }
@@ -138,7 +143,7 @@ void BuildForm(TMainForm& form, const FormDescription& description) {
   form.SetClientSize(description.clientWidth, description.clientHeight);
   form.SetOuterSize(description.outerWidth, description.outerHeight);
   form.SetBorderIcons(description.borderIcons);
-  form.SetIcon(vcl::LoadIconPicture(ProgramIconFile()));
+  form.SetIcon(ProgramIconPicture());
   form.OnCreate = NotifyHandler(form, description.onCreate);
   for (const ComponentDescription& component : description.components) {
     Create(form, component);

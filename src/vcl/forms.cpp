@@ -3,9 +3,7 @@
 #include "vcl/forms.h"
 
 #include <QCoreApplication>
-#include <QIcon>
 #include <QMenuBar>
-#include <QPixmap>
 #include <QScreen>
 
 #include "vcl/attention.h"
@@ -13,6 +11,7 @@
 #include "vcl/form_window.h"
 #include "vcl/placement.h"
 #include "vcl/qt_look.h"
+#include "vcl/window_icon.h"
 
 namespace vcl {
 
@@ -95,7 +94,7 @@ void TForm::SetMenu(TMainMenu* menu) {
 
 void TForm::SetIcon(const TPicture& icon) {
   if (icon.Data() != nullptr) {
-    Handle()->setWindowIcon(QIcon(QPixmap::fromImage(icon.Data()->Image())));
+    Handle()->setWindowIcon(WindowIcon(icon.Data()->Image()));
   }
 }
 
