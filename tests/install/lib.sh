@@ -17,9 +17,11 @@ check_tree() {
   [ -x "$root/bin/velsora" ] || fail "no executable bin/velsora"
   file -L "$root/bin/velsora" | grep -q 'ELF.*executable' || fail "bin/velsora is no ELF program"
   for f in share/applications/velsora.desktop share/metainfo/org.example.Velsora.metainfo.xml \
-    share/velsora/VELSORA.HLP share/doc/velsora/copyright; do
+    share/velsora/VELSORA.HLP share/doc/velsora/copyright share/doc/velsora/changelog.gz \
+    share/man/man1/velsora.1.gz; do
     [ -s "$root/$f" ] || fail "missing or empty: $f"
   done
+  check_man_page "$root/share/man/man1/velsora.1.gz"
   cmp -s "$root/share/velsora/VELSORA.HLP" "$SOURCE_DIR/data/VELSORA.HLP" ||
     fail "the installed help file differs from data/VELSORA.HLP"
   check_desktop_entry "$root"
@@ -29,6 +31,22 @@ check_tree() {
   # The tree as a whole: the metainfo file's launchable must name an installed desktop
   # entry, and that entry's icon must be installed.
   appstreamcli validate-tree --no-net "$root" || fail "appstreamcli rejects the installed tree"
+}
+
+# check_man_page GZ: compressed as Debian wants it (gzip -9, no name or time), formats
+# without a warning, and names both options.
+check_man_page() {
+  local page=$1 text
+  gzip -t "$page" || fail "the manual page is no gzip file"
+  [ "$(od -An -tu1 -j3 -N6 "$page" | tr -s " ")" = " 0 0 0 0 0 2" ] ||
+    fail "the manual page is not compressed with gzip -9n (a name, a time or another level)"
+  text=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null) ||
+    fail "man cannot format the manual page"
+  [ -z "$text" ] || fail "the manual page formats with warnings: $text"
+  for option in --help --version; do
+    LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$page" 2>/dev/null | grep -q -- "$option" ||
+      fail "the manual page does not describe $option"
+  done
 }
 
 check_desktop_entry() {
