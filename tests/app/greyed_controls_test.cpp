@@ -26,6 +26,11 @@ QColor DisabledText() {
   return QApplication::palette("QPushButton").color(QPalette::Disabled, QPalette::ButtonText);
 }
 
+QRect BoxOf(const TControl& control) {
+  const TRect bounds = control.BoundsRect();
+  return {bounds.Left, bounds.Top, bounds.Width, bounds.Height};
+}
+
 // Strokes of the bold caption reach full cover over a few pixels at least.
 constexpr int kCaptionPixels = 5;
 
@@ -37,11 +42,12 @@ class GreyedControlsTest : public MainFormTest {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form->Handle()));
     ASSERT_NE(DisabledText().rgb(), QColor(Qt::black).rgb());
   }
-  // The caption colour is the font's black.
-  void ExpectCaptionColour(const QImage& image, const QRect& box, bool enabled) {
-    const QColor black(Qt::black);
-    EXPECT_EQ(PixelsOf(image, box, black) >= kCaptionPixels, enabled);
-    EXPECT_EQ(PixelsOf(image, box, DisabledText()) >= kCaptionPixels, !enabled);
+  // Enabled, the caption has the font's colour (black unless told); disabled, the
+  // palette's disabled text colour.
+  void ExpectCaptionColour(const QImage& image, const QRect& box, bool enabled,
+                           QColor font = Qt::black, QColor disabled = DisabledText()) {
+    EXPECT_EQ(PixelsOf(image, box, font) >= kCaptionPixels, enabled);
+    EXPECT_EQ(PixelsOf(image, box, disabled) >= kCaptionPixels, !enabled);
   }
 };
 
@@ -59,13 +65,25 @@ TEST_F(GreyedControlsTest, ResetIsGreyedDuringARunAndBlackAgainAfterStop) {
 // Lap is never disabled by the program, but the layer draws a disabled one greyed too,
 // on the surface it is painted on.
 TEST_F(GreyedControlsTest, ADisabledSpeedButtonIsGreyed) {
-  const TRect bounds = form->btHold->BoundsRect();
-  const QRect box(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
+  const QRect box = BoxOf(*form->btHold);
   QWidget* surface = form->ClientHandle();
   ExpectCaptionColour(surface->grab().toImage(), box, true);
   form->btHold->SetEnabled(false);
   ExpectCaptionColour(surface->grab().toImage(), box, false);
   form->btHold->SetEnabled(true);
+}
+
+// The About view's labels likewise: lime text, greyed when disabled.
+TEST_F(GreyedControlsTest, ADisabledLabelIsGreyed) {
+  form->mnAboutClick(form->mnAbout);
+  const QRect box = BoxOf(*form->lb2).adjusted(-4, -4, 4, 4);  // PixelsOf leaves 4 out
+  const QColor lime(0, 255, 0);
+  const QColor disabled = QApplication::palette().color(QPalette::Disabled, QPalette::WindowText);
+  ASSERT_NE(disabled.rgb(), QColor(Qt::black).rgb());  // the About view's black
+  QWidget* surface = form->pnAbout->ClientHandle();
+  ExpectCaptionColour(surface->grab().toImage(), box, true, lime, disabled);
+  form->lb2->SetEnabled(false);
+  ExpectCaptionColour(surface->grab().toImage(), box, false, lime, disabled);
 }
 
 }  // namespace
