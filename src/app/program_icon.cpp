@@ -114,17 +114,17 @@ constexpr std::array<std::uint32_t, N * N> ToArgb(const std::array<std::string_v
   return pixels;
 }
 
-constexpr std::array<std::uint32_t, 32 * 32> kPixels32 = ToArgb(kPicture32);
-constexpr std::array<std::uint32_t, 48 * 48> kPixels48 = ToArgb(kPicture48);
+constexpr auto kPixels32 = ToArgb(kPicture32);
+constexpr auto kPixels48 = ToArgb(kPicture48);
 
 }  // namespace
 
 IconPixels ProgramIcon() {
-  return {32, kPixels32};
+  return {static_cast<int>(kPicture32.size()), kPixels32};
 }
 
 IconPixels LargeProgramIcon() {
-  return {48, kPixels48};
+  return {static_cast<int>(kPicture48.size()), kPixels48};
 }
 
 }  // namespace app
