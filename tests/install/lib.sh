@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Checks of an installed Velsora tree, shared by the install test and the package test.
 # Source it from a script run with `set -euo pipefail`.
 
