@@ -16,8 +16,9 @@ VELSORA_PID=""
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 test_display=$DISPLAY
-# A display number no server listens on.
-free=$((${DISPLAY#:} + 1))
+# A display number no server listens on: far above those that servers started with
+# -displayfd (the first free from 0) take while the test runs.
+free=60999
 while [ -e "/tmp/.X11-unix/X$free" ] || [ -e "/tmp/.X$free-lock" ]; do free=$((free + 1)); done
 closed_display=:$free
 
