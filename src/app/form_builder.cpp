@@ -13,6 +13,11 @@ vcl::TFont FontOf(const ComponentDescription& d) {
   return vcl::TFont{.Name = "Arial", .Height = -13, .Bold = true, .Color = d.fontColor};
 }
 
+vcl::TPicture ProgramIconPicture() {
+  const IconPixels icon = ProgramIcon();
+  return vcl::IconPicture(icon.argb, icon.size);
+}
+
 vcl::TPicture PictureOf(const ComponentDescription& d) {
   vcl::TPicture picture;
   switch (d.picture) {
@@ -22,7 +27,7 @@ vcl::TPicture PictureOf(const ComponentDescription& d) {
       picture.LoadFromBytes(artwork::BuiltInBitmap(d.artwork));
       break;
     case BuiltInPicture::ProgramIcon:
-      picture = vcl::LoadIconPicture(ProgramIconFile());
+      picture = ProgramIconPicture();
       break;
   }
   return picture;
@@ -151,7 +156,7 @@ void BuildForm(TMainForm& form, const FormDescription& description) {
   form.SetClientSize(description.clientWidth, description.clientHeight);
   form.SetOuterSize(description.outerWidth, description.outerHeight);
   form.SetBorderIcons(description.borderIcons);
-  form.SetIcon(vcl::LoadIconPicture(ProgramIconFile()));
+  form.SetIcon(ProgramIconPicture());
   form.OnCreate = Bound(form, description.onCreate);
   for (const ComponentDescription& component : description.components) {
     Create(form, component);

@@ -7,11 +7,9 @@
 namespace app {
 namespace {
 
-constexpr int kSize = 32;
-
 // '.' transparent, K black, W white, R red, Y yellow: a white dial with black hour
-// marks and a red hand, yellow bells on top.
-constexpr std::array<std::string_view, kSize> kPicture = {
+// marks, a black and a red hand, yellow bells on top.
+constexpr std::array<std::string_view, 32> kPicture32 = {
     "................................", "................................",
     "......KKKK............KKKK......", "....KKYYYKK...KKKK...KKYYYKK....",
     "...KKYYYYYK...KKKK...KYYYYYKK...", "...KYYYYYYK...KKKK...KYYYYYYK...",
@@ -30,103 +28,103 @@ constexpr std::array<std::string_view, kSize> kPicture = {
     ".....K........KKKK........K.....", "....K......................K....",
 };
 
-// The sixteen colours of the palette, as blue, green, red.
-constexpr std::array<std::array<std::uint8_t, 3>, 16> kPalette = {{
-    {0, 0, 0},
-    {0, 0, 128},
-    {0, 128, 0},
-    {0, 128, 128},
-    {128, 0, 0},
-    {128, 0, 128},
-    {128, 128, 0},
-    {192, 192, 192},
-    {128, 128, 128},
-    {0, 0, 255},
-    {0, 255, 0},
-    {0, 255, 255},
-    {255, 0, 0},
-    {255, 0, 255},
-    {255, 255, 0},
-    {255, 255, 255},
-}};
+// The same clock drawn anew for 48 pixels, filling its square as the small one does.
+constexpr std::array<std::string_view, 48> kPicture48 = {
+    "................................................",
+    "................................................",
+    "................................................",
+    "........KKKK........................KKKK........",
+    "......KKKKKKKK......KKKKKKKK......KKKKKKKK......",
+    ".....KKKYYYYYKKK....KKKKKKKK....KKKYYYYYKKK.....",
+    "....KKYYYYYYYYKK....KKKKKKKK....KKYYYYYYYYKK....",
+    "....KKYYYYYYYYYKK...KKKKKKKK...KKYYYYYYYYYKK....",
+    "....KYYYYYYYYYYYK...KKKKKKKK...KYYYYYYYYYYYK....",
+    "...KKYYYYYYYYYYYKKKKKKKKKKKKKK.KYYYYYYYYYYYKK...",
+    "...KKYYYYYYYYYYKKKKKKKKKKKKKKKKKYYYYYYYYYYYKK...",
+    "....KYYYYYYYYKKKKKWWWWWWWWWWWKKKKKYYYYYYYYYK....",
+    "....KKYYYYYYKKKKWWWWWWWKWWWWWWWKKKKYYYYYYYKK....",
+    "....KKYYYYYKKKWWWWWWWWKKKWWWWWWWWKKKYYYYYYKK....",
+    ".....KKYYYKKKWWWKKWWWWKKKWWWWKKWWWKKKYYYYKK.....",
+    "......KKKKKKWWWWKKWWWWWKWWWWWKKWRWWKKKYKKK......",
+    ".......KKKKWWWWWWWWWWWWWWWWWWWWRRWWWKKKKK.......",
+    "........KKWWWWWWWWWWWWWWWWWWWWRRRWWWWKK.........",
+    ".......KKKWWWWWWWWWWWWWWWWWWWRRRWWWWWKKK........",
+    "......KKKWWKKWWKKWWWWWWWWWWWRRRWWWKKWWKKK.......",
+    "......KKKWWKKWWKKKWWWWWWWWWWRRWWWWKKWWKKK.......",
+    "......KKWWWWWWWWKKKWWWWWWWWRRRWWWWWWWWWKK.......",
+    ".....KKKWWWWWWWWWKKKWWWWWWRRRWWWWWWWWWWKKK......",
+    ".....KKKWWWWWWWWWWKKKWWWWRRRWWWWWWWWWWWKKK......",
+    ".....KKWWWWWWWWWWWWKKKWWWRRWWWWWWWWWWWWWKK......",
+    ".....KKWWWWWWWWWWWWWKKKWRRWWWWWWWWWWWWWWKK......",
+    ".....KKWKKKKKWWWWWWWWKKRRRWWWWWWWWKKKKKWKK......",
+    ".....KKWKKKKKWWWWWWWWWRRRWWWWWWWWWKKKKKWKK......",
+    ".....KKWWWWWWWWWWWWWWWWRWWWWWWWWWWWWWWWWKK......",
+    ".....KKWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWKK......",
+    ".....KKKWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWKKK......",
+    ".....KKKWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWKKK......",
+    "......KKWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWKK.......",
+    "......KKKWWKKWWWWWWWWWWWWWWWWWWWWWKKWWKKK.......",
+    "......KKKWWKKWWWWWWWWWWWWWWWWWWWWWKKWWKKK.......",
+    ".......KKKWWWWWWWWWWWWWWWWWWWWWWWWWWWKKK........",
+    "........KKWWWWWWWWWWWWWWWWWWWWWWWWWWWKK.........",
+    "........KKKWWWWWWWWWWWWWWWWWWWWWWWWWKKK.........",
+    ".........KKKWWWWKKWWWWWKWWWWWKKWWWWKKK..........",
+    "..........KKKWWWKKWWWWKKKWWWWKKWWWKKK...........",
+    "...........KKKWWWWWWWWKKKWWWWWWWWKKK............",
+    "...........KKKKKWWWWWWWKWWWWWWWKKKKKK...........",
+    "..........KKKKKKKKWWWWWWWWWWWKKKKK.KKK..........",
+    ".........KKK...KKKKKKKKKKKKKKKKK....KKK.........",
+    "........KK.......KKKKKKKKKKKKK........KK........",
+    "......KKK.............KKK..............KKK......",
+    ".....KKK................................KKK.....",
+    ".....KK..................................KK.....",
+};
 
-std::uint8_t ColourIndex(char pixel) {
+constexpr std::uint32_t kOpaque = 0xFF000000;
+
+// A character that is no colour of the picture stops the compilation.
+constexpr std::uint32_t Argb(char pixel) {
   switch (pixel) {
-    case 'W':
-      return 15;
-    case 'R':
-      return 9;
-    case 'Y':
-      return 11;
-    default:  // black, and the colour under transparent pixels
+    case '.':
       return 0;
+    case 'K':
+      return kOpaque;
+    case 'W':
+      return kOpaque | 0xFFFFFF;
+    case 'R':
+      return kOpaque | 0xFF0000;
+    case 'Y':
+      return kOpaque | 0xFFFF00;
+    default:
+      throw "not a colour of the icon";
   }
 }
 
-void Put16(std::vector<std::uint8_t>& out, unsigned value) {
-  out.push_back(value & 0xFF);
-  out.push_back((value >> 8) & 0xFF);
-}
-
-void Put32(std::vector<std::uint8_t>& out, unsigned value) {
-  Put16(out, value & 0xFFFF);
-  Put16(out, value >> 16);
-}
-
-constexpr unsigned kXorRowBytes = kSize / 2;  // four bits a pixel
-constexpr unsigned kAndRowBytes = kSize / 8;  // one bit a pixel
-constexpr unsigned kImageBytes = 40 + 16 * 4 + (kXorRowBytes + kAndRowBytes) * kSize;
-
-void PutHeaders(std::vector<std::uint8_t>& out) {
-  Put16(out, 0);  // reserved
-  Put16(out, 1);  // type: icon
-  Put16(out, 1);  // one image
-  out.insert(out.end(), {kSize, kSize, 16, 0});
-  Put16(out, 1);  // planes
-  Put16(out, 4);  // bits per pixel
-  Put32(out, kImageBytes);
-  Put32(out, 6 + 16);  // offset of the image
-  Put32(out, 40);
-  Put32(out, kSize);
-  Put32(out, kSize * 2);  // colour rows and mask rows together
-  Put16(out, 1);
-  Put16(out, 4);
-  Put32(out, 0);  // no compression
-  Put32(out, (kXorRowBytes + kAndRowBytes) * kSize);
-  Put32(out, 0);
-  Put32(out, 0);
-  Put32(out, 16);
-  Put32(out, 0);
-  for (const auto& colour : kPalette) {
-    out.insert(out.end(), {colour[0], colour[1], colour[2], 0});
-  }
-}
-
-std::vector<std::uint8_t> MakeIconFile() {
-  std::vector<std::uint8_t> out;
-  PutHeaders(out);
-  for (int y = kSize - 1; y >= 0; --y) {  // rows bottom first
-    for (int x = 0; x < kSize; x += 2) {
-      out.push_back(ColourIndex(kPicture[y][x]) << 4 | ColourIndex(kPicture[y][x + 1]));
+template <std::size_t N>
+constexpr std::array<std::uint32_t, N * N> ToArgb(const std::array<std::string_view, N>& picture) {
+  std::array<std::uint32_t, N * N> pixels{};
+  for (std::size_t y = 0; y < N; ++y) {
+    if (picture[y].size() != N) {
+      throw "a row of the wrong width";
+    }
+    for (std::size_t x = 0; x < N; ++x) {
+      pixels[y * N + x] = Argb(picture[y][x]);
     }
   }
-  for (int y = kSize - 1; y >= 0; --y) {
-    for (int x = 0; x < kSize; x += 8) {
-      std::uint8_t mask = 0;
-      for (int bit = 0; bit < 8; ++bit) {
-        mask |= (kPicture[y][x + bit] == '.' ? 0x80 : 0) >> bit;
-      }
-      out.push_back(mask);
-    }
-  }
-  return out;
+  return pixels;
 }
+
+constexpr auto kPixels32 = ToArgb(kPicture32);
+constexpr auto kPixels48 = ToArgb(kPicture48);
 
 }  // namespace
 
-const std::vector<std::uint8_t>& ProgramIconFile() {
-  static const std::vector<std::uint8_t> file = MakeIconFile();
-  return file;
+IconPixels ProgramIcon() {
+  return {static_cast<int>(kPicture32.size()), kPixels32};
+}
+
+IconPixels LargeProgramIcon() {
+  return {static_cast<int>(kPicture48.size()), kPixels48};
 }
 
 }  // namespace app

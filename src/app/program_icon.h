@@ -1,13 +1,22 @@
 #pragma once
-// The program icon: a 32 x 32, 16-colour alarm clock with a transparency mask, kept as
-// a picture drawn in characters and turned into the bytes of a Windows icon file.
+// The program icon: an alarm clock drawn in characters, at 32 x 32 (the window and the
+// About view) and drawn anew at 48 x 48 (the icon theme's size that no whole
+// enlargement of 32 gives). The pictures become ARGB pixels when the program is
+// compiled: nothing is encoded or decoded at start.
 
 #include <cstdint>
-#include <vector>
+#include <span>
 
 namespace app {
 
-// The icon file's bytes, made once.
-const std::vector<std::uint8_t>& ProgramIconFile();
+// Rows top first, each pixel 0xAARRGGBB: opaque, or 0 where the icon is transparent
+// (so the values read the same premultiplied).
+struct IconPixels {
+  int size;
+  std::span<const std::uint32_t> argb;
+};
+
+IconPixels ProgramIcon();       // 32 x 32
+IconPixels LargeProgramIcon();  // 48 x 48
 
 }  // namespace app

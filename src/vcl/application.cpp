@@ -7,6 +7,7 @@
 
 #include "vcl/forms.h"
 #include "vcl/internal/accessible.h"
+#include "vcl/internal/form_window.h"
 #include "vcl/internal/icon_name.h"
 #include "vcl/services.h"
 
@@ -43,6 +44,7 @@ void TApplication::SetTitle(const std::string& title) {
 void TApplication::WriteIconName() {
   if (mainForm_ != nullptr) {
     vcl::WriteIconName(*mainForm_->Handle(), title_);
+    static_cast<FormWindow*>(mainForm_->Handle())->UpdateName(title_);
   }
 }
 

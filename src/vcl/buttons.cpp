@@ -32,7 +32,7 @@ void TButton::SetFont(const TFont& font) {
   QWidget* button = Handle();
   button->setFont(ToQFont(font));
   QPalette palette = button->palette();
-  palette.setColor(QPalette::ButtonText, ToQColor(font.Color, palette));
+  SetEnabledColor(palette, QPalette::ButtonText, ToQColor(font.Color, palette));
   button->setPalette(palette);
 }
 
@@ -86,7 +86,8 @@ void TSpeedButton::Paint(QPainter& painter) {
   option.rect = QRect(Left(), Top(), Width(), Height());
   option.text = ToQString(caption_);
   option.palette = QApplication::palette("QPushButton");
-  option.palette.setColor(QPalette::ButtonText, ToQColor(font_.Color, option.palette));
+  SetEnabledColor(option.palette, QPalette::ButtonText, ToQColor(font_.Color, option.palette));
+  option.palette.setCurrentColorGroup(Enabled() ? QPalette::Active : QPalette::Disabled);
   const bool sunken = down_ || pressed_;
   option.state = (Enabled() ? QStyle::State_Enabled : QStyle::State_None) |
                  (sunken ? QStyle::State_Sunken | QStyle::State_On : QStyle::State_Raised);

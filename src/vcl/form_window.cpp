@@ -3,12 +3,19 @@
 #include <QCloseEvent>
 #include <QMenuBar>
 
+#include "vcl/application.h"
 #include "vcl/forms.h"
+#include "vcl/internal/icon_name.h"
 #include "vcl/internal/surface.h"
 
 namespace vcl {
 
-FormWindow::FormWindow(TForm& form) : form_(form), client_(new Surface(form, this)) {}
+// A title is a short string of at most 255 characters.
+constexpr std::size_t kLongestTitle = 255;
+
+FormWindow::FormWindow(TForm& form) : form_(form), client_(new Surface(form, this)) {
+  nameTitle_.reserve(kLongestTitle);
+}
 
 QWidget* FormWindow::Client() const {
   return client_;
@@ -20,6 +27,24 @@ void FormWindow::WatchMenuBar(QMenuBar* bar, bool watch) {
   } else {
     bar->removeEventFilter(this);
   }
+}
+
+void FormWindow::UpdateName(const std::string& title) {
+  if (isMinimized()) {
+    if (!titleIsName_ || title != nameTitle_) {
+      WriteWindowName(*this, title);
+      nameTitle_ = title;
+      titleIsName_ = true;
+    }
+  } else if (titleIsName_) {
+    WriteWindowName(*this, form_.Caption());
+    titleIsName_ = false;
+  }
+}
+
+void FormWindow::CaptionWritten(const std::string& title) {
+  titleIsName_ = false;
+  UpdateName(title);
 }
 
 void FormWindow::resizeEvent(QResizeEvent*) {
@@ -34,6 +59,10 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 void FormWindow::changeEvent(QEvent* event) {
   if (event->type() == QEvent::ActivationChange) {
     form_.UpdateAttention();
+  }
+  if (event->type() == QEvent::WindowStateChange && Application != nullptr &&
+      Application->MainForm() == &form_) {
+    UpdateName(Application->Title());
   }
   QWidget::changeEvent(event);
 }

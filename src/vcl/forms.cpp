@@ -3,9 +3,7 @@
 #include "vcl/forms.h"
 
 #include <QCoreApplication>
-#include <QIcon>
 #include <QMenuBar>
-#include <QPixmap>
 #include <QScreen>
 
 #include "vcl/application.h"
@@ -14,6 +12,7 @@
 #include "vcl/internal/form_window.h"
 #include "vcl/internal/placement.h"
 #include "vcl/internal/qt_look.h"
+#include "vcl/internal/window_icon.h"
 
 namespace vcl {
 
@@ -43,6 +42,9 @@ void TForm::SetCaption(const std::string& caption) {
   }
   caption_ = caption;
   Handle()->setWindowTitle(ToQString(caption));
+  if (Application != nullptr && Application->MainForm() == this) {
+    static_cast<FormWindow*>(Handle())->CaptionWritten(Application->Title());
+  }
 }
 
 void TForm::SetClientSize(int width, int height) {
@@ -93,7 +95,7 @@ void TForm::SetMenu(TMainMenu* menu) {
 
 void TForm::SetIcon(const TPicture& icon) {
   if (icon.Data() != nullptr) {
-    Handle()->setWindowIcon(QIcon(QPixmap::fromImage(icon.Data()->Image())));
+    Handle()->setWindowIcon(WindowIcon(icon.Data()->Image()));
   }
 }
 

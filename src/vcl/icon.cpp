@@ -1,6 +1,5 @@
 #include "vcl/icon.h"
 
-#include <QByteArray>
 #include <QImage>
 
 #include "vcl/internal/bitmap_data.h"
@@ -8,15 +7,13 @@
 
 namespace vcl {
 
-TPicture LoadIconPicture(std::span<const std::uint8_t> iconFile) {
-  const auto bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(iconFile.data()),
-                                             static_cast<qsizetype>(iconFile.size()));
-  QImage image = QImage::fromData(bytes, "ICO");
-  if (image.isNull()) {
-    throw EInvalidGraphic();
-  }
-  return TPicture(std::make_shared<const BitmapData>(
-      image.convertToFormat(QImage::Format_ARGB32_Premultiplied)));
+TPicture IconPicture(std::span<const std::uint32_t> argb, int size) {
+  // Opaque or fully transparent pixels read the same premultiplied: the format paints
+  // without conversion.
+  const QImage image(reinterpret_cast<const uchar*>(argb.data()), size, size,
+                     static_cast<qsizetype>(size * sizeof(std::uint32_t)),
+                     QImage::Format_ARGB32_Premultiplied);
+  return TPicture(std::make_shared<const BitmapData>(image));
 }
 
 }  // namespace vcl

@@ -1,6 +1,6 @@
 #pragma once
-// Icons: a Windows icon file's bytes decoded into a picture that keeps the icon's
-// transparency, for the window icon and the About view.
+// Icons: a picture over ready ARGB pixels, for the window icon and the About view. No
+// image file is read and nothing is decoded.
 
 #include <cstdint>
 #include <span>
@@ -9,7 +9,8 @@
 
 namespace vcl {
 
-// Raises EInvalidGraphic when the bytes are no icon.
-TPicture LoadIconPicture(std::span<const std::uint8_t> iconFile);
+// A size x size picture over the pixels (rows top first, 0xAARRGGBB, each opaque or 0),
+// which are not copied: they must live as long as the program.
+TPicture IconPicture(std::span<const std::uint32_t> argb, int size);
 
 }  // namespace vcl

@@ -37,22 +37,20 @@ bool IsAscii(std::string_view text) {
                      [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-}  // namespace
-
-void WriteIconName(QWidget& window, const std::string& name) {
-  xcb_connection_t* connection = X11Connection();
-  // A window not made yet gets its icon name when it is shown.
-  const xcb_window_t id = connection != nullptr ? X11Window(window) : 0;
+// Writes a text property pair, the ICCCM one (Latin-1) and the EWMH one (UTF-8), and
+// flushes them at once.
+void WriteNames(QWidget& window, xcb_connection_t* connection, xcb_atom_t latin1Property,
+                xcb_atom_t utf8Property, const std::string& name) {
+  // A window not made yet gets its names when it is shown.
+  const xcb_window_t id = X11Window(window);
   if (id == 0) {
     return;
   }
-  // One connection for the program's life: the atoms are looked up once.
-  static const xcb_atom_t netIconName = InternAtom(connection, "_NET_WM_ICON_NAME");
   static const xcb_atom_t utf8String = InternAtom(connection, "UTF8_STRING");
   const auto write = [&](std::string_view latin1, std::string_view utf8) {
-    SetText(connection, id, XCB_ATOM_WM_ICON_NAME, XCB_ATOM_STRING, latin1);
-    if (netIconName != XCB_ATOM_NONE && utf8String != XCB_ATOM_NONE) {
-      SetText(connection, id, netIconName, utf8String, utf8);
+    SetText(connection, id, latin1Property, XCB_ATOM_STRING, latin1);
+    if (utf8Property != XCB_ATOM_NONE && utf8String != XCB_ATOM_NONE) {
+      SetText(connection, id, utf8Property, utf8String, utf8);
     }
   };
   // Qt listens for property changes on its windows, so every write would come back as
@@ -82,6 +80,25 @@ void WriteIconName(QWidget& window, const std::string& name) {
     xcb_ungrab_server(connection);
   }
   xcb_flush(connection);
+}
+
+}  // namespace
+
+// One connection for the program's life: the atoms are looked up once.
+void WriteIconName(QWidget& window, const std::string& name) {
+  xcb_connection_t* connection = X11Connection();
+  if (connection != nullptr) {
+    static const xcb_atom_t netIconName = InternAtom(connection, "_NET_WM_ICON_NAME");
+    WriteNames(window, connection, XCB_ATOM_WM_ICON_NAME, netIconName, name);
+  }
+}
+
+void WriteWindowName(QWidget& window, const std::string& name) {
+  xcb_connection_t* connection = X11Connection();
+  if (connection != nullptr) {
+    static const xcb_atom_t netName = InternAtom(connection, "_NET_WM_NAME");
+    WriteNames(window, connection, XCB_ATOM_WM_NAME, netName, name);
+  }
 }
 
 }  // namespace vcl

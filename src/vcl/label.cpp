@@ -55,7 +55,8 @@ void TLabel::Paint(QPainter& painter) {
   const QRect box(Left(), Top(), Width(), Height());
   const QPalette palette;
   painter.fillRect(box, ToQColor(color_, palette));
-  painter.setPen(ToQColor(font_.Color, palette));
+  painter.setPen(Enabled() ? ToQColor(font_.Color, palette)
+                           : palette.color(QPalette::Disabled, QPalette::WindowText));
   painter.setFont(ToQFont(font_));
   painter.drawText(box, Qt::AlignLeft | Qt::AlignTop | kTextFlags, ToQString(caption_));
 }

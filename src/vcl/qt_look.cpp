@@ -17,6 +17,11 @@ QColor ToQColor(TColor color, const QPalette& palette) {
                 static_cast<int>(color & 0xFF));
 }
 
+void SetEnabledColor(QPalette& palette, QPalette::ColorRole role, const QColor& color) {
+  palette.setColor(QPalette::Active, role, color);
+  palette.setColor(QPalette::Inactive, role, color);
+}
+
 QRect ToQRect(const TRect& rect) {
   return {rect.Left, rect.Top, rect.Width, rect.Height};
 }

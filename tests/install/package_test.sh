@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# The Debian package CPack makes from the build tree: its control fields, and its files
-# checked like an installed tree. Packages into a temporary directory; installs nothing.
+# The Debian package CPack makes from the build tree: its control fields, its files
+# checked like an installed tree, and lintian's verdict. Packages into a temporary
+# directory; installs nothing. scripts/test runs it on the release build of
+# scripts/package too.
 # Usage: package_test.sh SOURCE_DIR BUILD_DIR VERSION PREFIX
 set -euo pipefail
 SOURCE_DIR=$1
@@ -27,9 +29,11 @@ Architecture|$arch
 Maintainer|Velsora authors <info@example.org>
 Section|utils
 Recommends|libasound2-plugins | pipewire-alsa
+Homepage|https://example.org/
 TABLE
 
-# Depends: what dpkg-shlibdeps found in the program, and the menu bar's font.
+# Depends: what dpkg-shlibdeps found in the program, the menu bar's font, and ALSA's
+# library, which the program may load only when it first plays a tone.
 depends=$(field Depends | tr -d ' ' | tr ',' '\n' | sed 's/(.*//')
 for package in libqt6widgets6 libqt6gui6 libqt6core6 libasound2 libc6 fonts-liberation; do
   grep -qx "$package" <<<"$depends" || fail "Depends lacks $package: $(field Depends)"
@@ -50,4 +54,24 @@ check_tree "$out/root$prefix"
 binary=$out/root$prefix/bin/velsora
 grep -qF "$prefix/share/velsora" <(strings "$binary"; strings -e l "$binary") ||
   fail "bin/velsora does not look for its help file in $prefix/share/velsora"
-echo "package $(basename "$deb") OK"
+
+# Debian's own checker: no error and no warning. A Debian package installs under /usr;
+# a build tree for another prefix is packed for /usr once more to be checked. An
+# optimised build is hardened and stripped as Debian's packages are, so there the hints
+# about that are gone too. The package carries no overrides.
+checked=$deb
+if [ "$prefix" != /usr ]; then
+  cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out/usr" -D CPACK_PACKAGING_INSTALL_PREFIX=/usr \
+    >"$out/cpack-usr.log" || fail "cpack for /usr failed: $(cat "$out/cpack-usr.log")"
+  checked=$out/usr/$(basename "$deb")
+fi
+if dpkg-deb --contents "$checked" | grep -q lintian; then fail "the package carries lintian overrides"; fi
+lintian --display-info --tag-display-limit 0 --fail-on none --no-cfg "$checked" >"$out/lintian.log" \
+  2>"$out/lintian.err" || fail "lintian failed: $(cat "$out/lintian.err")"
+if grep -E '^[EW]: ' "$out/lintian.log"; then fail "lintian reports errors or warnings (above)"; fi
+build_type=$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$build/CMakeCache.txt")
+if [ "$build_type" = Release ] &&
+  grep -E '^I: .*(hardening-|binary-has-unneeded-section)' "$out/lintian.log"; then
+  fail "lintian finds the release build unhardened or not fully stripped (above)"
+fi
+echo "package $(basename "$deb") OK; lintian ($build_type build): no E or W tag, $(grep -c '^I: ' "$out/lintian.log" || true) I tags"

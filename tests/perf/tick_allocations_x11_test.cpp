@@ -3,11 +3,15 @@
 // window's icon name; and the ticks of the window's own timer, through the event loop
 // and the dispatch point. Only the GUI thread's allocations count. The platform's paint
 // is left out: Qt's repaint manager is kept out of the count (measure::StripUpdatesOff).
+// Minimised, the window's name follows the title too.
 #include <QtTest/QTest>
+#include <cstdlib>
+#include <string>
 
 #include "measure/allocation_counter.h"
 #include "measure/tick_run.h"
 #include "running_form_fixture.h"
+#include "vcl/internal/x11.h"
 
 namespace {
 
@@ -30,6 +34,39 @@ TEST_P(TickAllocationsTest, TheTimersOwnTicksAllocateNothing) {
   const measure::AllocationCount allocations;
   QTest::qWait(1100);
   EXPECT_EQ(allocations.Made(), 0u);
+  EXPECT_TRUE(measure::StillIn(*form, GetParam()));
+}
+
+// The window's name as the X server holds it.
+std::string WindowName(QWidget& window) {
+  xcb_connection_t* connection = vcl::X11Connection();
+  const xcb_get_property_cookie_t cookie =
+      xcb_get_property(connection, 0, static_cast<xcb_window_t>(window.winId()), XCB_ATOM_WM_NAME,
+                       XCB_ATOM_STRING, 0, 64);
+  xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
+  std::string name;
+  if (reply != nullptr) {
+    name.assign(static_cast<const char*>(xcb_get_property_value(reply)),
+                static_cast<std::size_t>(xcb_get_property_value_length(reply)));
+  }
+  std::free(reply);
+  return name;
+}
+
+// Minimised, the window's name follows the title at every tick as well.
+TEST_P(TickAllocationsTest, MinimisedTicksAllocateNothing) {
+  form->Handle()->setWindowState(Qt::WindowMinimized);
+  ASSERT_TRUE(form->Handle()->isMinimized());
+  measure::Tick(*form);  // the name leaves the caption
+  const measure::StripUpdatesOff noRepaints(*form);
+  {
+    const measure::AllocationCount allocations;
+    for (int i = 0; i < 1000; ++i) {
+      measure::Tick(*form);
+    }
+    EXPECT_EQ(allocations.Made(), 0u);
+  }
+  EXPECT_EQ(WindowName(*form->Handle()), vcl::Application->Title());
   EXPECT_TRUE(measure::StillIn(*form, GetParam()));
 }
 

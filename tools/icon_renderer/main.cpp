@@ -1,13 +1,12 @@
-// Renders the program icon as PNG files for the desktop's icon theme: the 32 x 32
-// picture enlarged by whole pixels, so it stays as sharp as the original. A size that
-// is no whole multiple of 32 gets the largest whole enlargement that fits, centred on a
-// transparent square. Does not draw anything of its own; the pixels all come from the
-// icon file that the program itself uses.
+// Renders the program icon as PNG files for the desktop's icon theme. A size that one
+// of the icon's drawings (32 or 48 pixels) divides gets the largest such drawing,
+// enlarged by whole pixels so it stays as sharp as drawn; any other size gets the
+// 32-pixel drawing by the largest whole factor that fits, centred on a transparent
+// square. Does not draw anything of its own; the pixels all come from the drawings the
+// program itself uses.
 //
 // Usage: velsora_icon_renderer OUTPUT_DIR SIZE...   writes OUTPUT_DIR/velsora-SIZE.png
 
-#include <QByteArray>
-#include <QCoreApplication>
 #include <QImage>
 #include <QString>
 #include <cstdio>
@@ -16,15 +15,19 @@
 
 namespace {
 
-QImage DecodeIcon() {
-  const auto& file = app::ProgramIconFile();
-  const auto bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(file.data()),
-                                             static_cast<qsizetype>(file.size()));
-  return QImage::fromData(bytes, "ICO").convertToFormat(QImage::Format_ARGB32);
+QImage ImageOf(const app::IconPixels& icon) {
+  return QImage(reinterpret_cast<const uchar*>(icon.argb.data()), icon.size, icon.size,
+                static_cast<qsizetype>(icon.size * sizeof(std::uint32_t)), QImage::Format_ARGB32);
+}
+
+app::IconPixels DrawingFor(int size) {
+  const app::IconPixels large = app::LargeProgramIcon();
+  return size % large.size == 0 ? large : app::ProgramIcon();
 }
 
 // Nearest-neighbour scaling by a whole factor repeats every pixel factor x factor times.
-QImage Render(const QImage& icon, int size) {
+QImage Render(int size) {
+  const QImage icon = ImageOf(DrawingFor(size));
   const int factor = size / icon.width();
   const QImage enlarged =
       icon.scaled(icon.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
@@ -36,26 +39,21 @@ QImage Render(const QImage& icon, int size) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication application(argc, argv);  // finds the image format plugins
   if (argc < 3) {
     std::fprintf(stderr, "usage: %s OUTPUT_DIR SIZE...\n", argv[0]);
     return 2;
   }
-  const QImage icon = DecodeIcon();
-  if (icon.isNull()) {
-    std::fprintf(stderr, "%s: the program icon does not decode\n", argv[0]);
-    return 1;
-  }
+  const int smallest = app::ProgramIcon().size;
   for (int i = 2; i < argc; ++i) {
     bool ok = false;
     const int size = QString(argv[i]).toInt(&ok);
-    if (!ok || size < icon.width()) {
+    if (!ok || size < smallest) {
       std::fprintf(stderr, "%s: size %s is no whole number of at least %d\n", argv[0], argv[i],
-                   icon.width());
+                   smallest);
       return 2;
     }
     const QString path = QString("%1/velsora-%2.png").arg(argv[1]).arg(size);
-    if (!Render(icon, size).save(path, "PNG")) {
+    if (!Render(size).save(path, "PNG")) {
       std::fprintf(stderr, "%s: cannot write %s\n", argv[0], qPrintable(path));
       return 1;
     }

@@ -18,6 +18,10 @@ struct TRect;
 // The system colours come from the palette; the others are 0xRRGGBB.
 QColor ToQColor(TColor color, const QPalette& palette);
 
+// Sets the colour of the enabled colour groups only: a disabled control keeps the
+// style's greyed text.
+void SetEnabledColor(QPalette& palette, QPalette::ColorRole role, const QColor& color);
+
 // A negative height is the character height in pixels; "System" is the desktop's font.
 QFont ToQFont(const TFont& font);
 

@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# Under a real window manager (openbox): while the window is minimised during a run,
+# its name (WM_NAME and _NET_WM_NAME, what taskbars show) follows the running time;
+# shown again, the name is the caption "Velsora 1.0" at once while the count goes on.
+set -euo pipefail
+source "$(dirname "$0")/lib.sh"
+
+wm_home=$(mktemp -d)
+openbox_pid=""
+cleanup() {
+  stop_velsora
+  [ -z "$openbox_pid" ] || kill "$openbox_pid" 2>/dev/null || true
+  rm -rf "$wm_home"
+}
+trap cleanup EXIT
+# The window manager's own settings only: none of the user's.
+HOME=$wm_home XDG_CONFIG_HOME=$wm_home openbox --sm-disable >"$wm_home/openbox.log" 2>&1 &
+openbox_pid=$!
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+wait_until "openbox managing the screen" wm_running
+
+start_velsora "$1"
+managed() { xprop -id "$WID" _NET_FRAME_EXTENTS | grep -q '='; }
+wait_until "openbox managing the window" managed
+bar=$(menu_bar_height)
+
+# names: "WM_NAME|_NET_WM_NAME" as xprop quotes them.
+names() {
+  local wm net
+  wm=$(x_property WM_NAME)
+  net=$(x_property _NET_WM_NAME)
+  echo "$wm|$net"
+}
+caption_is_name() { [ "$(names)" = '"Velsora 1.0"|"Velsora 1.0"' ]; }
+hidden() { x_property _NET_WM_STATE | grep -q _NET_WM_STATE_HIDDEN; }
+# count NAME: the hundredths of a quoted "00:00:SS.CC", nothing for any other text.
+count() { sed -n 's/^"00:00:\([0-5][0-9]\)\.\([0-9][0-9]\)"$/\1\2/p' <<<"$1" | sed 's/^0*//;s/^$/0/'; }
+
+counting() { [ -n "$(count "$(icon_name)")" ]; }
+click_start "$bar"
+wait_until "the run counting in the icon name" counting
+caption_is_name || fail "the shown window's names are $(names) during a run"
+
+xdotool windowminimize "$WID"
+wait_until "the window minimised" hidden
+# Both names count up, each reading no lower than the one before, over a second.
+last=-1
+seen=0
+deadline=$((SECONDS + 10))
+while [ "$seen" -lt 5 ]; do
+  IFS='|' read -r wm net < <(names)
+  wm_count=$(count "$wm")
+  net_count=$(count "$net")
+  if [ -z "$wm_count" ] || [ -z "$net_count" ]; then
+    fail "the minimised window's names are $wm and $net"
+  fi
+  hidden || fail "the window came back by itself"
+  if ((net_count > last)); then
+    last=$net_count
+    seen=$((seen + 1))
+  fi
+  ((net_count >= last)) || fail "_NET_WM_NAME fell back to $net"
+  [ $SECONDS -lt $deadline ] || fail "_NET_WM_NAME took only $seen values within 10 s"
+  sleep 0.1
+done
+
+xdotool windowactivate "$WID"
+not_hidden() { ! hidden; }
+wait_until "the window shown again" not_hidden
+# At once: before the next tick or two could have come.
+for _ in 1 2 3 4 5; do
+  caption_is_name && break
+  sleep 0.1
+done
+caption_is_name || fail "shown again, the names are $(names)"
+# ... and it stays the caption while the count goes on in the icon name.
+before=$(icon_name)
+icon_name_moved() { [ "$(icon_name)" != "$before" ]; }
+wait_until "the icon name counting on" icon_name_moved
+caption_is_name || fail "the names left the caption during the run: $(names)"
+
+click_start "$bar"
+title_back() { [ "$(icon_name)" = '"Velsora 1.0"' ]; }
+wait_until "title back after Stop" title_back
+echo "taskbar name end-to-end: passed"
