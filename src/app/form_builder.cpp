@@ -4,6 +4,7 @@
 #include "app/program_icon.h"
 #include "app/published_methods.h"
 #include "vcl/icon.h"
+#include "vcl/pixel_picture.h"
 
 namespace app {
 namespace {
@@ -18,7 +19,8 @@ vcl::TFont FontOf(const ComponentDescription& d) {
 vcl::TPicture PictureOf(const ComponentDescription& d) {
   vcl::TPicture picture;
   if (d.picture == BuiltInPicture::Artwork) {
-    picture.LoadFromBytes(display::BuiltInBitmap(d.artwork));
+    const display::ArtworkPixels art = display::BuiltInPixels(d.artwork);
+    picture = vcl::PictureOfConstantPixels(art.width, art.height, art.pixels);
   } else if (d.picture == BuiltInPicture::ProgramIcon) {
     picture = vcl::LoadIconPicture(ProgramIconFile());
   }
