@@ -2,6 +2,7 @@
 
 #include "app/program_icon.h"
 #include "vcl/icon.h"
+#include "vcl/pixel_picture.h"
 
 namespace app {
 namespace {
@@ -23,9 +24,11 @@ vcl::TPicture PictureOf(const ComponentDescription& d) {
   switch (d.picture) {
     case BuiltInPicture::None:
       break;
-    case BuiltInPicture::Artwork:
-      picture.LoadFromBytes(artwork::BuiltInBitmap(d.artwork));
+    case BuiltInPicture::Artwork: {
+      const artwork::ArtworkPixels art = artwork::BuiltInPixels(d.artwork);
+      picture = vcl::PictureOfConstantPixels(art.width, art.height, art.pixels);
       break;
+    }
     case BuiltInPicture::ProgramIcon:
       picture = ProgramIconPicture();
       break;

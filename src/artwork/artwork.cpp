@@ -1,6 +1,6 @@
 // The built-in pictures of the digit strip. The segments, dots and lit sets are data;
-// one routine paints them into a cell and one writes the cell as a bitmap file. It does
-// not load or check bitmap files: that is the platform layer's business.
+// one routine paints them into a cell, at compile time. It does not load or check
+// bitmap files: that is the platform layer's business.
 #include "artwork/artwork.h"
 
 #include <array>
@@ -46,110 +46,74 @@ constexpr std::array<std::string_view, 10> kLitSegments = {
 constexpr Run kColonDots[] = {{18, 19, 4, 5}, {25, 26, 4, 5}};
 constexpr Run kPointDot[] = {{38, 39, 2, 3}};
 
-constexpr int kCellHeight = 44;
 constexpr int kDigitWidth = 20;
 constexpr int kColonWidth = 10;
 constexpr int kPointWidth = 6;
 
+// Opaque 0xFFRRGGBB.
+constexpr std::uint32_t Pixel(Rgb colour) {
+  return 0xFF000000u | std::uint32_t{colour.red} << 16 | std::uint32_t{colour.green} << 8 |
+         colour.blue;
+}
+
+template <int Width>
 class Cell {
  public:
-  explicit Cell(int width)
-      : width_(width), pixels_(static_cast<std::size_t>(width) * kCellHeight, kBackground) {}
-  void Fill(std::span<const Run> runs, Rgb colour) {
+  constexpr Cell() { pixels_.fill(Pixel(kBackground)); }
+  constexpr void Fill(std::span<const Run> runs, Rgb colour) {
     for (const Run& run : runs) {
       for (int y = run.top; y <= run.bottom; ++y) {
         for (int x = run.left; x <= run.right; ++x) {
-          pixels_[y * width_ + x] = colour;
+          pixels_[static_cast<std::size_t>(y * Width + x)] = Pixel(colour);
         }
       }
     }
   }
-  int Width() const { return width_; }
-  Rgb At(int x, int y) const { return pixels_[y * width_ + x]; }
+  ArtworkPixels Pixels() const { return {Width, kArtworkHeight, pixels_}; }
 
  private:
-  int width_;
-  std::vector<Rgb> pixels_;
+  std::array<std::uint32_t, std::size_t{Width} * kArtworkHeight> pixels_{};
 };
 
-Cell DigitCell(int digit) {
-  Cell cell(kDigitWidth);
+constexpr Cell<kDigitWidth> DigitCell(int digit) {
+  Cell<kDigitWidth> cell;
   for (std::size_t s = 0; s < kSegments.size(); ++s) {
-    const bool lit = kLitSegments[digit].find(static_cast<char>('a' + s)) != std::string_view::npos;
+    const bool lit = kLitSegments[static_cast<std::size_t>(digit)].find(
+                         static_cast<char>('a' + s)) != std::string_view::npos;
     cell.Fill(kSegments[s], lit ? kLit : kUnlit);
   }
   return cell;
 }
 
-void PutLittleEndian(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes) {
-  for (int i = 0; i < bytes; ++i) {
-    out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
-  }
+template <int Width>
+constexpr Cell<Width> DotsCell(std::span<const Run> dots) {
+  Cell<Width> cell;
+  cell.Fill(dots, kLit);
+  return cell;
 }
 
-// A Windows bitmap file: file header, 40-byte information header, 24-bit rows bottom
-// first, each padded to a multiple of four bytes.
-std::vector<std::uint8_t> BitmapFile(const Cell& cell) {
-  constexpr std::uint32_t kHeadersSize = 14 + 40;
-  constexpr std::uint32_t kPixelsPerMetre = 3780;
-  const std::uint32_t rowSize = (static_cast<std::uint32_t>(cell.Width()) * 3 + 3) / 4 * 4;
-  const std::uint32_t imageSize = rowSize * kCellHeight;
-  std::vector<std::uint8_t> out{'B', 'M'};
-  PutLittleEndian(out, kHeadersSize + imageSize, 4);  // bfSize
-  PutLittleEndian(out, 0, 4);                         // bfReserved1, bfReserved2
-  PutLittleEndian(out, kHeadersSize, 4);              // bfOffBits
-  PutLittleEndian(out, 40, 4);                        // biSize
-  PutLittleEndian(out, cell.Width(), 4);              // biWidth
-  PutLittleEndian(out, kCellHeight, 4);               // biHeight: positive, bottom row first
-  PutLittleEndian(out, 1, 2);                         // biPlanes
-  PutLittleEndian(out, 24, 2);                        // biBitCount
-  PutLittleEndian(out, 0, 4);                         // biCompression: none
-  PutLittleEndian(out, imageSize, 4);                 // biSizeImage
-  PutLittleEndian(out, kPixelsPerMetre, 4);           // biXPelsPerMeter
-  PutLittleEndian(out, kPixelsPerMetre, 4);           // biYPelsPerMeter
-  PutLittleEndian(out, 0, 4);                         // biClrUsed
-  PutLittleEndian(out, 0, 4);                         // biClrImportant
-  for (int y = kCellHeight - 1; y >= 0; --y) {
-    const std::size_t rowStart = out.size();
-    for (int x = 0; x < cell.Width(); ++x) {
-      const Rgb pixel = cell.At(x, y);
-      out.insert(out.end(), {pixel.blue, pixel.green, pixel.red});
-    }
-    out.resize(rowStart + rowSize, 0);
-  }
-  return out;
-}
-
-Cell CellOf(Artwork picture) {
-  switch (picture) {
-    case Artwork::Colon: {
-      Cell colon(kColonWidth);
-      colon.Fill(kColonDots, kLit);
-      return colon;
-    }
-    case Artwork::DecimalPoint: {
-      Cell point(kPointWidth);
-      point.Fill(kPointDot, kLit);
-      return point;
-    }
-    case Artwork::Spacer:
-      return Cell(kPointWidth);
-    default:
-      return DigitCell(static_cast<int>(picture) - static_cast<int>(Artwork::Digit0));
-  }
-}
+// Painted by the compiler: start-up neither draws nor decodes them.
+constexpr std::array<Cell<kDigitWidth>, 10> kDigits = {
+    DigitCell(0), DigitCell(1), DigitCell(2), DigitCell(3), DigitCell(4),
+    DigitCell(5), DigitCell(6), DigitCell(7), DigitCell(8), DigitCell(9)};
+constexpr Cell<kColonWidth> kColon = DotsCell<kColonWidth>(kColonDots);
+constexpr Cell<kPointWidth> kPoint = DotsCell<kPointWidth>(kPointDot);
+constexpr Cell<kPointWidth> kSpacer;
 
 }  // namespace
 
-const std::vector<std::uint8_t>& BuiltInBitmap(Artwork picture) {
-  static const auto files = [] {
-    std::array<std::vector<std::uint8_t>, static_cast<int>(Artwork::Spacer) + 1> all;
-    for (std::size_t i = 0; i < all.size(); ++i) {
-      all[i] = BitmapFile(CellOf(static_cast<Artwork>(i)));
-    }
-    return all;
-  }();
-  return files[static_cast<std::size_t>(picture)];
+ArtworkPixels BuiltInPixels(Artwork picture) {
+  switch (picture) {
+    case Artwork::Colon:
+      return kColon.Pixels();
+    case Artwork::DecimalPoint:
+      return kPoint.Pixels();
+    case Artwork::Spacer:
+      return kSpacer.Pixels();
+    default:
+      return kDigits[static_cast<std::size_t>(picture) - static_cast<std::size_t>(Artwork::Digit0)]
+          .Pixels();
+  }
 }
 
 }  // namespace artwork

@@ -1,9 +1,9 @@
 #pragma once
-// The built-in artwork of the digit strip, each picture as the bytes of a Windows
-// bitmap file (24 bits per pixel, bottom row first), made from the segment tables.
+// The built-in artwork of the digit strip, each picture as its pixels, made from the
+// segment tables.
 
 #include <cstdint>
-#include <vector>
+#include <span>
 
 namespace artwork {
 
@@ -23,7 +23,16 @@ enum class Artwork {
   Spacer,
 };
 
-// The file bytes of a built-in picture; made once, kept for the program's life.
-const std::vector<std::uint8_t>& BuiltInBitmap(Artwork picture);
+inline constexpr int kArtworkHeight = 44;
+
+// A built-in picture: rows top to bottom, each pixel opaque 0xFFRRGGBB. The pixels are
+// constant and live as long as the program.
+struct ArtworkPixels {
+  int width = 0;
+  int height = 0;
+  std::span<const std::uint32_t> pixels;
+};
+
+ArtworkPixels BuiltInPixels(Artwork picture);
 
 }  // namespace artwork

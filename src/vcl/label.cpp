@@ -19,6 +19,7 @@ void TLabel::SetCaption(const std::string& caption) {
     return;
   }
   caption_ = caption;
+  textWidth_ = -1;
   FitToText();
   Invalidate();
 }
@@ -28,6 +29,7 @@ void TLabel::SetFont(const TFont& font) {
     return;
   }
   font_ = font;
+  textWidth_ = -1;
   FitToText();
   Invalidate();
 }
@@ -45,9 +47,15 @@ void TLabel::BoundsChanged() {
 }
 
 void TLabel::FitToText() {
-  const int width = QFontMetrics(ToQFont(font_)).size(kTextFlags, ToQString(caption_)).width();
-  if (width != Width()) {
-    PlaceAt({Left(), Top(), width, Height()});
+  // Measured once per font and caption, not at every move; an empty caption takes no
+  // room and loads no font.
+  if (textWidth_ < 0) {
+    textWidth_ = caption_.empty()
+                     ? 0
+                     : QFontMetrics(ToQFont(font_)).size(kTextFlags, ToQString(caption_)).width();
+  }
+  if (textWidth_ != Width()) {
+    PlaceAt({Left(), Top(), textWidth_, Height()});
   }
 }
 

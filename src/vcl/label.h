@@ -25,6 +25,7 @@ class TLabel : public TGraphicControl {
   void FitToText();
   std::string caption_;
   TFont font_;
+  int textWidth_ = -1;  // of caption_ in font_; -1 until measured
   TColor color_ = clBtnFace;
 };
 

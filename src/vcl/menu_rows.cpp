@@ -1,8 +1,10 @@
 // The menu bar's rows: Qt hides items that do not fit behind an overflow button; the
 // bar moves them to a row of their own below instead.
 #include <QAction>
-#include <QCoreApplication>
+#include <QApplication>
 #include <QMenuBar>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QResizeEvent>
 #include <algorithm>
 
@@ -34,6 +36,29 @@ void PlaceRow(QMenuBar& row, int top, int width) {
   QCoreApplication::sendEvent(&row, &resized);
 }
 
+// The application's style with no gap between the bar's items. The style's own gap (6
+// pixels in Fusion) is what the four items lack to fit in 192 pixels; each item keeps its
+// 4 pixels of padding on either side.
+class GaplessBarStyle : public QProxyStyle {
+ public:
+  using QProxyStyle::QProxyStyle;
+  int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                  const QWidget* widget) const override {
+    return metric == PM_MenuBarItemSpacing ? 0 : QProxyStyle::pixelMetric(metric, option, widget);
+  }
+};
+
+// One for every bar, made with the first and owned by the application. A style sheet
+// would be parsed for every bar and matched at every measure.
+QStyle* BarStyle() {
+  static QPointer<QStyle> style;
+  if (style.isNull()) {
+    style = new GaplessBarStyle(QApplication::style()->name());
+    style->setParent(QCoreApplication::instance());
+  }
+  return style;
+}
+
 }  // namespace
 
 QFont MenuFont() {
@@ -48,9 +73,7 @@ QMenuBar* NewMenuBar() {
   auto* bar = new QMenuBar;
   bar->setNativeMenuBar(false);
   bar->setFont(MenuFont());
-  // The style's own gap between items (6 pixels in Fusion) is what the four items lack
-  // to fit in 192 pixels; each item keeps its 4 pixels of padding on either side.
-  bar->setStyleSheet(QStringLiteral("QMenuBar { spacing: 0px; }"));
+  bar->setStyle(BarStyle());
   return bar;
 }
 

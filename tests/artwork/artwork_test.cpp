@@ -1,5 +1,6 @@
-// The built-in pictures as file bytes: the headers field by field, then every pixel
-// against the cells that the artwork tables give.
+// The built-in pictures: every pixel against the cells that the artwork tables give,
+// and the picture made from them against the one a bitmap file of the same pixels
+// loads into.
 #include "artwork/artwork.h"
 
 #include <gtest/gtest.h>
@@ -9,31 +10,22 @@
 #include <vector>
 
 #include "artwork/expected_artwork.h"
+#include "vcl/bitmap_writer.h"
+#include "vcl/internal/bitmap_data.h"
+#include "vcl/pixel_picture.h"
 
 namespace {
 
 using artwork::Artwork;
-using artwork::BuiltInBitmap;
+using artwork::BuiltInPixels;
 
-std::uint32_t Field(const std::vector<std::uint8_t>& bytes, std::size_t offset, int size) {
-  std::uint32_t value = 0;
-  for (int i = size - 1; i >= 0; --i) {
-    value = value << 8 | bytes.at(offset + static_cast<std::size_t>(i));
-  }
-  return value;
-}
-
-// Reads a 24-bit bottom-up file by the fields at their fixed places.
-QImage Decode(const std::vector<std::uint8_t>& bytes) {
-  const int width = static_cast<int>(Field(bytes, 18, 4));
-  const int height = static_cast<int>(Field(bytes, 22, 4));
-  const std::size_t rowSize = (static_cast<std::size_t>(width) * 3 + 3) / 4 * 4;
-  QImage image(width, height, QImage::Format_RGB32);
-  for (int y = 0; y < height; ++y) {
-    const std::size_t row = 54 + rowSize * static_cast<std::size_t>(height - 1 - y);
-    for (int x = 0; x < width; ++x) {
-      const std::size_t at = row + 3 * static_cast<std::size_t>(x);
-      image.setPixel(x, y, qRgb(bytes.at(at + 2), bytes.at(at + 1), bytes.at(at)));
+// The pixels as an image, read through nothing but their own layout.
+QImage ImageOf(Artwork artwork) {
+  const artwork::ArtworkPixels art = BuiltInPixels(artwork);
+  QImage image(art.width, art.height, QImage::Format_RGB32);
+  for (int y = 0; y < art.height; ++y) {
+    for (int x = 0; x < art.width; ++x) {
+      image.setPixel(x, y, art.pixels[static_cast<std::size_t>(y * art.width + x)]);
     }
   }
   return image;
@@ -42,57 +34,55 @@ QImage Decode(const std::vector<std::uint8_t>& bytes) {
 struct Picture {
   const char* name;
   Artwork artwork;
-  std::uint32_t width;
-  std::uint32_t fileSize;
+  int width;
   QImage cell;
 };
 
 std::vector<Picture> AllPictures() {
   std::vector<Picture> all;
   for (int d = 0; d <= 9; ++d) {
-    all.push_back({"digit", static_cast<Artwork>(d), 20, 2694, expected::Digit(d)});
+    all.push_back({"digit", static_cast<Artwork>(d), 20, expected::Digit(d)});
   }
-  all.push_back({"colon", Artwork::Colon, 10, 1462, expected::Colon()});
-  all.push_back({"point", Artwork::DecimalPoint, 6, 934, expected::Point()});
-  all.push_back({"spacer", Artwork::Spacer, 6, 934, expected::Spacer()});
+  all.push_back({"colon", Artwork::Colon, 10, expected::Colon()});
+  all.push_back({"point", Artwork::DecimalPoint, 6, expected::Point()});
+  all.push_back({"spacer", Artwork::Spacer, 6, expected::Spacer()});
   return all;
-}
-
-TEST(BuiltInArtwork, HeadersAreThoseOfA24BitWindowsBitmap) {
-  for (const Picture& p : AllPictures()) {
-    SCOPED_TRACE(testing::Message() << p.name << " " << static_cast<int>(p.artwork));
-    const std::vector<std::uint8_t>& bytes = BuiltInBitmap(p.artwork);
-    ASSERT_EQ(bytes.size(), p.fileSize);
-    EXPECT_EQ(bytes[0], 'B');
-    EXPECT_EQ(bytes[1], 'M');
-    EXPECT_EQ(Field(bytes, 2, 4), p.fileSize);  // file size
-    EXPECT_EQ(Field(bytes, 6, 4), 0u);          // reserved
-    EXPECT_EQ(Field(bytes, 10, 4), 54u);        // pixel data offset
-    EXPECT_EQ(Field(bytes, 14, 4), 40u);        // information header length
-    EXPECT_EQ(Field(bytes, 18, 4), p.width);
-    EXPECT_EQ(Field(bytes, 22, 4), 44u);  // positive: bottom row first
-    EXPECT_EQ(Field(bytes, 26, 2), 1u);   // planes
-    EXPECT_EQ(Field(bytes, 28, 2), 24u);  // bits per pixel
-    EXPECT_EQ(Field(bytes, 30, 4), 0u);   // no compression
-    EXPECT_EQ(Field(bytes, 38, 4), 3780u);
-    EXPECT_EQ(Field(bytes, 42, 4), 3780u);
-    EXPECT_EQ(Field(bytes, 46, 4), 0u);  // no colour table
-  }
 }
 
 TEST(BuiltInArtwork, EveryPixelIsTheTabledOne) {
   for (const Picture& p : AllPictures()) {
     SCOPED_TRACE(testing::Message() << p.name << " " << static_cast<int>(p.artwork));
-    ExpectSameImage(Decode(BuiltInBitmap(p.artwork)), p.cell);
+    const artwork::ArtworkPixels art = BuiltInPixels(p.artwork);
+    EXPECT_EQ(art.width, p.width);
+    EXPECT_EQ(art.height, 44);
+    ASSERT_EQ(art.pixels.size(), static_cast<std::size_t>(p.width * 44));
+    for (const std::uint32_t pixel : art.pixels) {
+      ASSERT_EQ(pixel >> 24, 0xFFu) << "every pixel is opaque";
+    }
+    ExpectSameImage(ImageOf(p.artwork), p.cell);
   }
 }
 
-TEST(BuiltInArtwork, RowPaddingIsZero) {
-  // The colon's 30 bytes of pixels per row are padded to 32.
-  const std::vector<std::uint8_t>& colon = BuiltInBitmap(Artwork::Colon);
-  for (std::size_t row = 0; row < 44; ++row) {
-    EXPECT_EQ(colon[54 + row * 32 + 30], 0);
-    EXPECT_EQ(colon[54 + row * 32 + 31], 0);
+// The skin files' path (header checks, Qt's decoder, the paint format) and the built-in
+// pictures' direct path give the same image, format included, so a built-in picture
+// paints exactly as the same picture loaded from a file.
+TEST(BuiltInArtwork, PaintsAsABitmapFileOfTheSamePixels) {
+  for (const Picture& p : AllPictures()) {
+    SCOPED_TRACE(testing::Message() << p.name << " " << static_cast<int>(p.artwork));
+    const artwork::ArtworkPixels art = BuiltInPixels(p.artwork);
+    const vcl::TPicture direct = vcl::PictureOfConstantPixels(art.width, art.height, art.pixels);
+    bitmap_writer::Bitmap file;
+    file.width = art.width;
+    file.height = art.height;
+    file.pixel = [&](int x, int y) {
+      return art.pixels[static_cast<std::size_t>(y * art.width + x)] & 0xFFFFFFu;
+    };
+    vcl::TPicture loaded;
+    loaded.LoadFromBytes(bitmap_writer::Write(file));
+    const QImage& directImage = direct.Data()->Image();
+    const QImage& loadedImage = loaded.Data()->Image();
+    EXPECT_EQ(directImage.format(), loadedImage.format());
+    ExpectSameImage(directImage, loadedImage);
   }
 }
 
@@ -106,7 +96,7 @@ TEST(BuiltInArtwork, TypedSegmentRunsHoldTheTabledPixelCounts) {
         << segment.name;
     total += segment.pixels;
   }
-  const QImage eight = Decode(BuiltInBitmap(Artwork::Digit8));
+  const QImage eight = ImageOf(Artwork::Digit8);
   int lit = 0;
   for (int y = 0; y < 44; ++y) {
     for (int x = 0; x < 20; ++x) {
@@ -118,7 +108,7 @@ TEST(BuiltInArtwork, TypedSegmentRunsHoldTheTabledPixelCounts) {
 
 TEST(BuiltInArtwork, DigitBordersAreBackground) {
   for (int d = 0; d <= 9; ++d) {
-    const QImage digit = Decode(BuiltInBitmap(static_cast<Artwork>(d)));
+    const QImage digit = ImageOf(static_cast<Artwork>(d));
     for (int y = 0; y < 44; ++y) {
       for (int x = 0; x < 20; ++x) {
         const bool border = y <= 2 || y >= 40 || x <= 2 || x >= 17;
