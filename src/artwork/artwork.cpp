@@ -134,9 +134,19 @@ Cell CellOf(Artwork picture) {
     }
     case Artwork::Spacer:
       return Cell(kPointWidth);
-    default:
-      return DigitCell(static_cast<int>(picture) - static_cast<int>(Artwork::Digit0));
+    case Artwork::Digit0:
+    case Artwork::Digit1:
+    case Artwork::Digit2:
+    case Artwork::Digit3:
+    case Artwork::Digit4:
+    case Artwork::Digit5:
+    case Artwork::Digit6:
+    case Artwork::Digit7:
+    case Artwork::Digit8:
+    case Artwork::Digit9:
+      break;
   }
+  return DigitCell(static_cast<int>(picture) - static_cast<int>(Artwork::Digit0));
 }
 
 }  // namespace

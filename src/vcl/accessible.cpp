@@ -186,8 +186,13 @@ QAccessibleInterface* LayerInterface(const QString&, QObject* object) {
 }  // namespace
 
 void InstallAccessibility() {
-  static const bool installed = (QAccessible::installFactory(LayerInterface), true);
-  (void)installed;
+  // Once for the program: Qt keeps every factory it is given, and each application
+  // object asks again.
+  static bool installed = false;
+  if (!installed) {
+    QAccessible::installFactory(LayerInterface);
+    installed = true;
+  }
 }
 
 void ReportCheckedChanged(TGraphicControl& control) {

@@ -22,7 +22,9 @@ constexpr std::size_t kErrorCaptionLength = 63;
 }  // namespace
 
 TApplication::TApplication()
-    : TComponent(nullptr), title_(QCoreApplication::applicationName().toStdString()) {
+    : TComponent(nullptr),
+      title_(QCoreApplication::applicationName().toStdString()),
+      iconName_(std::make_unique<IconNameWriter>()) {
   // Measured in this style, the menu bar's four items fit the window's width.
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   InstallAccessibility();
@@ -42,7 +44,7 @@ void TApplication::SetTitle(const std::string& title) {
 
 void TApplication::WriteIconName() {
   if (mainForm_ != nullptr) {
-    vcl::WriteIconName(*mainForm_->Handle(), title_);
+    iconName_->Write(*mainForm_->Handle(), title_);
   }
 }
 

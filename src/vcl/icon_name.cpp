@@ -17,21 +17,6 @@ void SetText(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t prope
                       static_cast<std::uint32_t>(text.size()), text.data());
 }
 
-// The event mask Qt's connection selected on the window, asked once per window (Qt
-// sets it when it makes the window); 0 when it cannot be read.
-std::uint32_t EventMaskOf(xcb_connection_t* connection, xcb_window_t window) {
-  static xcb_window_t asked = 0;
-  static std::uint32_t mask = 0;
-  if (window != asked) {
-    xcb_get_window_attributes_reply_t* reply = xcb_get_window_attributes_reply(
-        connection, xcb_get_window_attributes(connection, window), nullptr);
-    mask = reply != nullptr ? reply->your_event_mask : 0;
-    std::free(reply);
-    asked = window;
-  }
-  return mask;
-}
-
 bool IsAscii(std::string_view text) {
   return std::all_of(text.begin(), text.end(),
                      [](char c) { return static_cast<unsigned char>(c) < 0x80; });
@@ -39,7 +24,18 @@ bool IsAscii(std::string_view text) {
 
 }  // namespace
 
-void WriteIconName(QWidget& window, const std::string& name) {
+std::uint32_t IconNameWriter::EventMaskOf(xcb_connection_t* connection, std::uint32_t window) {
+  if (window != maskWindow_) {
+    xcb_get_window_attributes_reply_t* reply = xcb_get_window_attributes_reply(
+        connection, xcb_get_window_attributes(connection, window), nullptr);
+    mask_ = reply != nullptr ? reply->your_event_mask : 0;
+    std::free(reply);
+    maskWindow_ = window;
+  }
+  return mask_;
+}
+
+void IconNameWriter::Write(QWidget& window, const std::string& name) {
   xcb_connection_t* connection = X11Connection();
   // A window not made yet gets its icon name when it is shown.
   const xcb_window_t id = connection != nullptr ? X11Window(window) : 0;
@@ -47,12 +43,15 @@ void WriteIconName(QWidget& window, const std::string& name) {
     return;
   }
   // One connection for the program's life: the atoms are looked up once.
-  static const xcb_atom_t netIconName = InternAtom(connection, "_NET_WM_ICON_NAME");
-  static const xcb_atom_t utf8String = InternAtom(connection, "UTF8_STRING");
+  if (!atomsLookedUp_) {
+    netIconName_ = InternAtom(connection, "_NET_WM_ICON_NAME");
+    utf8String_ = InternAtom(connection, "UTF8_STRING");
+    atomsLookedUp_ = true;
+  }
   const auto write = [&](std::string_view latin1, std::string_view utf8) {
     SetText(connection, id, XCB_ATOM_WM_ICON_NAME, XCB_ATOM_STRING, latin1);
-    if (netIconName != XCB_ATOM_NONE && utf8String != XCB_ATOM_NONE) {
-      SetText(connection, id, netIconName, utf8String, utf8);
+    if (netIconName_ != XCB_ATOM_NONE && utf8String_ != XCB_ATOM_NONE) {
+      SetText(connection, id, netIconName_, utf8String_, utf8);
     }
   };
   // Qt listens for property changes on its windows, so every write would come back as
