@@ -14,11 +14,11 @@
 #include "app/Unit1.h"
 #include "artwork/expected_artwork.h"
 #include "display/expected_strip.h"
+#include "support/bitmap_writer.h"
+#include "support/temporary_directory.h"
 #include "vcl/application.h"
-#include "vcl/bitmap_writer.h"
 #include "vcl/image.h"
 #include "vcl/services.h"
-#include "vcl/temporary_directory.h"
 
 // A picture whose every row and column differs, so a dropped or repeated one shows.
 inline QImage Pattern(int width, int height) {

@@ -11,7 +11,7 @@ binary=$1
 fixtures=$(realpath "$(dirname "$0")/../data/bitmaps/invalid")
 trap stop_velsora EXIT
 
-le32() { printf "$(printf '\\%03o\\%03o\\%03o\\%03o' $(($1 & 255)) $(($1 >> 8 & 255)) $(($1 >> 16 & 255)) $(($1 >> 24 & 255)))"; }
+le32() { printf '%b' "$(printf '\\0%03o\\0%03o\\0%03o\\0%03o' $(($1 & 255)) $(($1 >> 8 & 255)) $(($1 >> 16 & 255)) $(($1 >> 24 & 255)))"; }
 
 # A 24-bit bitmap declaring WIDTH x HEIGHT, with the 4 pixel bytes of a 1 x 1 one.
 declared_size_bitmap() {

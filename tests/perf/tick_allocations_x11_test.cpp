@@ -7,7 +7,7 @@
 
 #include "measure/allocation_counter.h"
 #include "measure/tick_run.h"
-#include "running_form_fixture.h"
+#include "perf/running_form_fixture.h"
 
 namespace {
 
