@@ -4,7 +4,7 @@
 # so start-up does not hang on it); what cannot be read or is not a valid bitmap shows
 # one error box captioned "Velsora 1.0" before the window. Either way the window comes
 # up after OK and a run counts as usual. The boxes' texts come through the error box
-# seam in tests/display/skins_test.cpp and tests/vcl/picture_load_test.cpp.
+# seam in tests/display/skin_files_test.cpp and tests/vcl/picture_load_test.cpp.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 binary=$1
