@@ -5,7 +5,7 @@
 #include <fstream>
 #include <string>
 
-#include "vcl/bitmap_writer.h"
+#include "support/bitmap_writer.h"
 
 namespace {
 

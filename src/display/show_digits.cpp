@@ -14,8 +14,8 @@ namespace {
 constexpr std::array<int, 8> kDigitPositions = {1, 2, 4, 5, 7, 8, 10, 11};
 
 // '0'..'9' give their value; any other character, or a place past the end, gives 0,
-// as IntegerOrZero reads a text of that one character. Read in place: making the
-// 255-character substring for each of the eight places was a third of the call.
+// as IntegerOrZero reads a text of that one character. Runs for eight places at every
+// tick: reads the character in place rather than through a substring.
 int DigitAt(const ShortString& text, int position) {
   if (position > text.Length()) {
     return 0;

@@ -44,8 +44,8 @@ std::int32_t AddWrapping(std::int32_t tick, std::int32_t milliseconds) {
 }
 
 vcl::ShortString CountText(std::uint32_t milliseconds) {
-  // Written by hand: formatting through printf was half the cost of a tick. The hours
-  // stay below 1,200.
+  // Runs at every tick of a count: written by hand, without printf. The hours stay
+  // below 1,200.
   char text[16];
   char* end = WriteField(text, milliseconds / kMillisecondsPerHour);
   *end++ = ':';

@@ -11,7 +11,7 @@
 namespace timekeeping {
 
 struct Moment {
-  vcl::ShortString text;  // what the digits and the title show
+  vcl::ShortString text;    // what the digits and the title show
   bool signalling = false;  // an alarm reached or a countdown run out
 };
 

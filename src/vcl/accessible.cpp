@@ -333,8 +333,13 @@ void TellTextUpdate(QObject* object, std::string& told, const std::string& text)
 }  // namespace
 
 void InstallAccessibility() {
-  static const bool installed = (QAccessible::installFactory(LayerInterface), true);
-  (void)installed;
+  // Once for the program: Qt keeps every factory it is given, and each application
+  // object asks again.
+  static bool installed = false;
+  if (!installed) {
+    QAccessible::installFactory(LayerInterface);
+    installed = true;
+  }
 }
 
 void ReportCheckedChanged(TGraphicControl& control) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <memory>
 #include <string>
 
 #include "vcl/components.h"
@@ -13,6 +14,7 @@
 namespace vcl {
 
 class TForm;
+class IconNameWriter;
 
 class TApplication : public TComponent {
  public:
@@ -48,6 +50,7 @@ class TApplication : public TComponent {
   std::string title_;
   std::string helpFile_;
   TForm* mainForm_ = nullptr;
+  std::unique_ptr<IconNameWriter> iconName_;
 };
 
 extern TApplication* Application;

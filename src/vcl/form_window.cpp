@@ -32,12 +32,12 @@ void FormWindow::WatchMenuBar(QMenuBar* bar, bool watch) {
 void FormWindow::UpdateName(const std::string& title) {
   if (isMinimized()) {
     if (!titleIsName_ || title != nameTitle_) {
-      WriteWindowName(*this, title);
+      names_.WriteWindowName(*this, title);
       nameTitle_ = title;
       titleIsName_ = true;
     }
   } else if (titleIsName_) {
-    WriteWindowName(*this, form_.Caption());
+    names_.WriteWindowName(*this, form_.Caption());
     titleIsName_ = false;
   }
 }

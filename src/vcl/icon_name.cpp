@@ -17,40 +17,52 @@ void SetText(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t prope
                       static_cast<std::uint32_t>(text.size()), text.data());
 }
 
-// The event mask Qt's connection selected on the window, asked once per window (Qt
-// sets it when it makes the window); 0 when it cannot be read.
-std::uint32_t EventMaskOf(xcb_connection_t* connection, xcb_window_t window) {
-  static xcb_window_t asked = 0;
-  static std::uint32_t mask = 0;
-  if (window != asked) {
-    xcb_get_window_attributes_reply_t* reply = xcb_get_window_attributes_reply(
-        connection, xcb_get_window_attributes(connection, window), nullptr);
-    mask = reply != nullptr ? reply->your_event_mask : 0;
-    std::free(reply);
-    asked = window;
-  }
-  return mask;
-}
-
 bool IsAscii(std::string_view text) {
   return std::all_of(text.begin(), text.end(),
                      [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-// Writes a text property pair, the ICCCM one (Latin-1) and the EWMH one (UTF-8), and
-// flushes them at once.
-void WriteNames(QWidget& window, xcb_connection_t* connection, xcb_atom_t latin1Property,
-                xcb_atom_t utf8Property, const std::string& name) {
+}  // namespace
+
+std::uint32_t IconNameWriter::EventMaskOf(xcb_connection_t* connection, std::uint32_t window) {
+  if (window != maskWindow_) {
+    xcb_get_window_attributes_reply_t* reply = xcb_get_window_attributes_reply(
+        connection, xcb_get_window_attributes(connection, window), nullptr);
+    mask_ = reply != nullptr ? reply->your_event_mask : 0;
+    std::free(reply);
+    maskWindow_ = window;
+  }
+  return mask_;
+}
+
+void IconNameWriter::WriteIconName(QWidget& window, const std::string& name) {
+  WriteNames(window, XCB_ATOM_WM_ICON_NAME, true, name);
+}
+
+void IconNameWriter::WriteWindowName(QWidget& window, const std::string& name) {
+  WriteNames(window, XCB_ATOM_WM_NAME, false, name);
+}
+
+void IconNameWriter::WriteNames(QWidget& window, std::uint32_t latin1Property, bool iconName,
+                                const std::string& name) {
+  xcb_connection_t* connection = X11Connection();
   // A window not made yet gets its names when it is shown.
-  const xcb_window_t id = X11Window(window);
+  const xcb_window_t id = connection != nullptr ? X11Window(window) : 0;
   if (id == 0) {
     return;
   }
-  static const xcb_atom_t utf8String = InternAtom(connection, "UTF8_STRING");
+  // One connection for the program's life: the atoms are looked up once.
+  if (!atomsLookedUp_) {
+    netIconName_ = InternAtom(connection, "_NET_WM_ICON_NAME");
+    netName_ = InternAtom(connection, "_NET_WM_NAME");
+    utf8String_ = InternAtom(connection, "UTF8_STRING");
+    atomsLookedUp_ = true;
+  }
+  const xcb_atom_t utf8Property = iconName ? netIconName_ : netName_;
   const auto write = [&](std::string_view latin1, std::string_view utf8) {
     SetText(connection, id, latin1Property, XCB_ATOM_STRING, latin1);
-    if (utf8Property != XCB_ATOM_NONE && utf8String != XCB_ATOM_NONE) {
-      SetText(connection, id, utf8Property, utf8String, utf8);
+    if (utf8Property != XCB_ATOM_NONE && utf8String_ != XCB_ATOM_NONE) {
+      SetText(connection, id, utf8Property, utf8String_, utf8);
     }
   };
   // Qt listens for property changes on its windows, so every write would come back as
@@ -80,25 +92,6 @@ void WriteNames(QWidget& window, xcb_connection_t* connection, xcb_atom_t latin1
     xcb_ungrab_server(connection);
   }
   xcb_flush(connection);
-}
-
-}  // namespace
-
-// One connection for the program's life: the atoms are looked up once.
-void WriteIconName(QWidget& window, const std::string& name) {
-  xcb_connection_t* connection = X11Connection();
-  if (connection != nullptr) {
-    static const xcb_atom_t netIconName = InternAtom(connection, "_NET_WM_ICON_NAME");
-    WriteNames(window, connection, XCB_ATOM_WM_ICON_NAME, netIconName, name);
-  }
-}
-
-void WriteWindowName(QWidget& window, const std::string& name) {
-  xcb_connection_t* connection = X11Connection();
-  if (connection != nullptr) {
-    static const xcb_atom_t netName = InternAtom(connection, "_NET_WM_NAME");
-    WriteNames(window, connection, XCB_ATOM_WM_NAME, netName, name);
-  }
 }
 
 }  // namespace vcl

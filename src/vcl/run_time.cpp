@@ -32,9 +32,11 @@ std::unique_ptr<QApplication> StartQt(int& argc, char** argv) {
 
 }  // namespace
 
-TRunTime::TRunTime(int& argc, char** argv)
-    : qt_(StartQt(argc, argv)),
-      application_((ReadTimeSeparator(), std::make_unique<TApplication>())) {}
+TRunTime::TRunTime(int& argc, char** argv) : qt_(StartQt(argc, argv)) {
+  // Once Qt has set the locale up, and before any form can need it.
+  ReadTimeSeparator();
+  application_ = std::make_unique<TApplication>();
+}
 
 TRunTime::~TRunTime() = default;
 

@@ -1,6 +1,6 @@
-// The built-in pictures: every pixel against the cells that the artwork tables give,
-// and the picture made from them against the one a bitmap file of the same pixels
-// loads into.
+// The built-in pictures: every pixel against the drawings of expected_artwork.h, and
+// the picture made from them against the one a bitmap file of the same pixels loads
+// into.
 #include "artwork/artwork.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "artwork/expected_artwork.h"
-#include "vcl/bitmap_writer.h"
+#include "support/bitmap_writer.h"
 #include "vcl/internal/bitmap_data.h"
 #include "vcl/pixel_picture.h"
 
@@ -49,7 +49,7 @@ std::vector<Picture> AllPictures() {
   return all;
 }
 
-TEST(BuiltInArtwork, EveryPixelIsTheTabledOne) {
+TEST(BuiltInArtwork, EveryPixelIsTheDrawnOne) {
   for (const Picture& p : AllPictures()) {
     SCOPED_TRACE(testing::Message() << p.name << " " << static_cast<int>(p.artwork));
     const artwork::ArtworkPixels art = BuiltInPixels(p.artwork);
@@ -86,24 +86,25 @@ TEST(BuiltInArtwork, PaintsAsABitmapFileOfTheSamePixels) {
   }
 }
 
-// Guards the tables typed into these tests: each segment's runs add up to the pixel
-// count that its table row gives, and the eight's lit area is the seven segments.
-TEST(BuiltInArtwork, TypedSegmentRunsHoldTheTabledPixelCounts) {
-  int total = 0;
-  for (const expected::Segment& segment : expected::kSegments) {
-    QImage scratch = expected::BlankCell(20);
-    EXPECT_EQ(expected::PaintRuns(scratch, segment.rows, expected::kLit), segment.pixels)
-        << segment.name;
-    total += segment.pixels;
-  }
-  const QImage eight = ImageOf(Artwork::Digit8);
-  int lit = 0;
-  for (int y = 0; y < 44; ++y) {
-    for (int x = 0; x < 20; ++x) {
-      lit += eight.pixel(x, y) == expected::kLit;
+// Guards the drawings: the seven segments hold 32, 42, 36, 32, 36, 42 and 34 pixels
+// (254 in all), so every digit draws 254 segment pixels, lit or unlit, and the eight
+// lights them all.
+TEST(BuiltInArtwork, EveryDigitDrawsEverySegmentPixel) {
+  for (int d = 0; d <= 9; ++d) {
+    const QImage digit = ImageOf(static_cast<Artwork>(d));
+    int lit = 0;
+    int unlit = 0;
+    for (int y = 0; y < expected::kCellHeight; ++y) {
+      for (int x = 0; x < expected::kDigitWidth; ++x) {
+        lit += digit.pixel(x, y) == expected::kLit ? 1 : 0;
+        unlit += digit.pixel(x, y) == expected::kUnlit ? 1 : 0;
+      }
+    }
+    EXPECT_EQ(lit + unlit, 254) << d;
+    if (d == 8) {
+      EXPECT_EQ(lit, 254);
     }
   }
-  EXPECT_EQ(lit, total);
 }
 
 TEST(BuiltInArtwork, DigitBordersAreBackground) {

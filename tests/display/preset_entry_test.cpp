@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/fake_services.h"
 #include "support/main_form_fixture.h"
 #include "vcl/application.h"
 #include "vcl/image.h"
@@ -122,11 +123,7 @@ TEST_F(PresetEntryTest, MinutesAndSecondsTensGoUpToNine) {
 
 TEST_F(PresetEntryTest, AnotherSenderIsAnInvalidTypecastAndChangesNothing) {
   std::vector<std::string> messages;
-  vcl::PlatformServices services = vcl::Services();
-  services.errorBox = [&](const std::string&, const std::string& message) {
-    messages.push_back(message);
-  };
-  vcl::ScopedServices scoped(services);
+  vcl::ScopedServices scoped(RecordingErrorMessages(messages));
   const vcl::BitmapData* shown = form->h1->Picture().Data();
   Application->Dispatch(
       [this] { form->DisplayDown(form->pnDisplay, TMouseButton::mbLeft, 0, 0, 0); });

@@ -14,11 +14,12 @@
 #include "app/Unit1.h"
 #include "artwork/expected_artwork.h"
 #include "display/expected_strip.h"
+#include "support/bitmap_writer.h"
+#include "support/fake_services.h"
+#include "support/temporary_directory.h"
 #include "vcl/application.h"
-#include "vcl/bitmap_writer.h"
 #include "vcl/image.h"
 #include "vcl/services.h"
-#include "vcl/temporary_directory.h"
 
 // A picture whose every row and column differs, so a dropped or repeated one shows.
 inline QImage Pattern(int width, int height) {
@@ -44,13 +45,7 @@ inline std::vector<std::uint8_t> BitmapFileOf(const QImage& image, bool coreHead
 
 class SkinsTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    vcl::PlatformServices services = vcl::Services();
-    services.errorBox = [this](const std::string&, const std::string& message) {
-      errors.push_back(message);
-    };
-    fakeErrorBox.emplace(services);
-  }
+  void SetUp() override { fakeErrorBox.emplace(RecordingErrorMessages(errors)); }
   void TearDown() override {
     delete form;
     MainForm = nullptr;

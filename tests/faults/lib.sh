@@ -145,7 +145,11 @@ start_case() {
       echo "skipped $name: running as root and no unprivileged user to run as"
       return 1
     fi
-    [ -z "$prefix" ] || program=$(wrapped_program $prefix "$program")
+    if [ -n "$prefix" ]; then
+      local words
+      read -r -a words <<<"$prefix"
+      program=$(wrapped_program "${words[@]}" "$program")
+    fi
   fi
   start_past_boxes "$program" "$dir"
 }

@@ -4,14 +4,14 @@
 # so start-up does not hang on it); what cannot be read or is not a valid bitmap shows
 # one error box captioned "Velsora 1.0" before the window. Either way the window comes
 # up after OK and a run counts as usual. The boxes' texts come through the error box
-# seam in tests/display/skins_test.cpp and tests/vcl/picture_load_test.cpp.
+# seam in tests/display/skin_files_test.cpp and tests/vcl/picture_load_test.cpp.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 binary=$1
 fixtures=$(realpath "$(dirname "$0")/../data/bitmaps/invalid")
 trap stop_velsora EXIT
 
-le32() { printf "$(printf '\\%03o\\%03o\\%03o\\%03o' $(($1 & 255)) $(($1 >> 8 & 255)) $(($1 >> 16 & 255)) $(($1 >> 24 & 255)))"; }
+le32() { printf '%b' "$(printf '\\0%03o\\0%03o\\0%03o\\0%03o' $(($1 & 255)) $(($1 >> 8 & 255)) $(($1 >> 16 & 255)) $(($1 >> 24 & 255)))"; }
 
 # A 24-bit bitmap declaring WIDTH x HEIGHT, with the 4 pixel bytes of a 1 x 1 one.
 declared_size_bitmap() {

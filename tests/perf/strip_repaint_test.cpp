@@ -9,7 +9,7 @@
 #include <ostream>
 
 #include "measure/tick_run.h"
-#include "running_form_fixture.h"
+#include "perf/running_form_fixture.h"
 #include "vcl/image.h"
 
 // Regions in failure messages, as their rectangles.

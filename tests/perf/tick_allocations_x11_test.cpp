@@ -10,7 +10,7 @@
 
 #include "measure/allocation_counter.h"
 #include "measure/tick_run.h"
-#include "running_form_fixture.h"
+#include "perf/running_form_fixture.h"
 #include "vcl/internal/x11.h"
 
 namespace {

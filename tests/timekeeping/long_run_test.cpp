@@ -57,21 +57,24 @@ void ForEachVisit(std::vector<std::int64_t> points, std::int64_t stride, Visit v
   std::sort(points.begin(), points.end());
   std::size_t next = 0;  // the first point not yet passed by one millisecond
   for (std::int64_t e = 0; e < kRunLength;) {
-    while (next < points.size() && points[next] + 1 <= e)
+    while (next < points.size() && points[next] + 1 <= e) {
       ++next;
+    }
     // Only the nearest point on either side can hold e in its window.
     const bool inWindow = (next > 0 && e <= points[next - 1] + kWindow) ||
                           (next < points.size() && e >= points[next] - kWindow);
     std::int64_t step = inWindow ? e + kTick : e + stride;
     if (next < points.size()) {
       const std::int64_t p = points[next];
-      if (e < p - kWindow)
+      if (e < p - kWindow) {
         step = std::min(step, p - kWindow);
+      }
       step = std::min(step, e < p - 1 ? p - 1 : e + 1);
     }
     e = step;
-    if (!visit(e))
+    if (!visit(e)) {
       return;
+    }
   }
 }
 
@@ -86,8 +89,9 @@ struct Text {
       digits[n++] = static_cast<char>('0' + value % 10);
       value /= 10;
     } while (value > 0 || n < minDigits);
-    while (n > 0)
+    while (n > 0) {
       chars[length++] = digits[--n];
+    }
     return *this;
   }
   Text& Char(char c) {
@@ -229,8 +233,9 @@ class LongRunTest : public MainFormTest {
       EXPECT_TRUE(ok) << "at " << e << " ms: shows \"" << DisplayText.View() << "\", expected \""
                       << want.text.View() << "\", phase " << phase << ", AlarmFired "
                       << form->btReset->Tag << ", tone " << speaker.Sounding();
-      if (baseline == 0 && e >= kDay)
+      if (baseline == 0 && e >= kDay) {
         baseline = AllocatedBytes();
+      }
       return ok;
     });
     EXPECT_LE(AllocatedBytes(), baseline + kMemorySlack) << "memory grew over the run";
@@ -247,8 +252,9 @@ class LongRunTest : public MainFormTest {
     const int places[] = {0, 1, 3, 4, 6, 7, 9, 10};
     for (int i = 0; i < 8; ++i) {
       const char c = places[i] < text.Length() ? text.View()[places[i]] : ' ';
-      if (digits[i]->Tag != (c >= '0' && c <= '9' ? c - '0' : 0))
+      if (digits[i]->Tag != (c >= '0' && c <= '9' ? c - '0' : 0)) {
         return false;
+      }
     }
     return Application->Title() == text.View();
   }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/fake_services.h"
 #include "support/main_form_fixture.h"
 #include "support/port_recorder.h"
 #include "support/row_name.h"
@@ -16,11 +17,6 @@
 
 class RunTest : public MainFormTest {
  protected:
-  struct ErrorBox {
-    std::string caption;
-    std::string message;
-  };
-
   void SetUp() override {
     MainFormTest::SetUp();
     vcl::TimeSeparator = ':';
@@ -57,13 +53,10 @@ class RunTest : public MainFormTest {
 
  private:
   vcl::PlatformServices Fakes() {
-    vcl::PlatformServices fakes = vcl::RealServices();
+    vcl::PlatformServices fakes = RecordingErrorBoxes(errors, vcl::RealServices());
     fakes.tickCount = [this] { return tick; };
     fakes.timeOfDay = [this] { return timeOfDay; };
     fakes.timerAvailable = [this] { return timerFree; };
-    fakes.errorBox = [this](const std::string& caption, const std::string& message) {
-      errors.push_back({caption, message});
-    };
     return fakes;
   }
   char savedSeparator = vcl::TimeSeparator;

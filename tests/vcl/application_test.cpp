@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/fake_services.h"
 #include "vcl/application.h"
 #include "vcl/forms.h"
 #include "vcl/services.h"
@@ -19,26 +20,17 @@ namespace {
 
 using vcl::Application;
 
-struct Box {
-  std::string caption;
-  std::string message;
-  friend bool operator==(const Box&, const Box&) = default;
-};
-
 class DispatchTest : public ::testing::Test {
  protected:
   vcl::PlatformServices Fakes() {
-    vcl::PlatformServices fakes = vcl::Services();
-    fakes.errorBox = [this](const std::string& caption, const std::string& message) {
-      boxes.push_back({caption, message});
-    };
+    vcl::PlatformServices fakes = RecordingErrorBoxes(boxes);
     fakes.helpEngine = [this](const std::string& file, int command, std::int32_t data) {
       help.push_back(file + " " + std::to_string(command) + " " + std::to_string(data));
     };
     return fakes;
   }
   ~DispatchTest() override { Application->SetTitle(savedTitle); }
-  std::vector<Box> boxes;
+  std::vector<ErrorBox> boxes;
   std::vector<std::string> help;
   std::string savedTitle = Application->Title();
   vcl::ScopedServices scoped{Fakes()};
@@ -52,7 +44,7 @@ TEST_F(DispatchTest, ErrorEndsTheHandlerAndShowsTheBoxUnderTheTitle) {
     rest = true;
   });
   EXPECT_FALSE(rest);
-  EXPECT_EQ(boxes, (std::vector<Box>{{"Velsora 1.0", "Bitmap image is not valid."}}));
+  EXPECT_EQ(boxes, (std::vector<ErrorBox>{{"Velsora 1.0", "Bitmap image is not valid."}}));
 }
 
 TEST_F(DispatchTest, CaptionIsTheTitleCutTo63Characters) {
@@ -65,7 +57,7 @@ TEST_F(DispatchTest, CaptionIsTheTitleCutTo63Characters) {
   for (const auto& [title, caption] : titles) {
     Application->SetTitle(title);
     Application->Dispatch([] { throw vcl::EInvalidCast(); });
-    EXPECT_EQ(boxes.back(), (Box{caption, "Invalid class typecast."}));
+    EXPECT_EQ(boxes.back(), (ErrorBox{caption, "Invalid class typecast."}));
   }
 }
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "support/row_name.h"
-#include "vcl/temporary_directory.h"
+#include "support/temporary_directory.h"
 
 namespace {
 

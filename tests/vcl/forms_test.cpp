@@ -6,9 +6,9 @@
 #include <QScreen>
 #include <vector>
 
-#include "layer_fixture.h"
 #include "vcl/buttons.h"
 #include "vcl/internal/placement.h"
+#include "vcl/layer_fixture.h"
 
 namespace {
 

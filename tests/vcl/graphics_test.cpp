@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "support/bitmap_writer.h"
 #include "support/row_name.h"
-#include "vcl/bitmap_writer.h"
 #include "vcl/internal/bitmap_data.h"
 
 namespace {

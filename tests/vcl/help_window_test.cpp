@@ -17,7 +17,7 @@
 
 #include <gtest/gtest.h>
 
-#include "temporary_directory.h"
+#include "support/temporary_directory.h"
 #include "vcl/help_window.h"
 #include "vcl/internal/help_file.h"
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "layer_fixture.h"
 #include "vcl/image.h"
 #include "vcl/internal/qt_look.h"
 #include "vcl/label.h"
+#include "vcl/layer_fixture.h"
 #include "vcl/win_control.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "layer_fixture.h"
 #include "vcl/buttons.h"
+#include "vcl/layer_fixture.h"
 #include "vcl/menus.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <QPixmap>
 #include <vector>
 
-#include "layer_fixture.h"
 #include "vcl/buttons.h"
 #include "vcl/image.h"
+#include "vcl/layer_fixture.h"
 #include "vcl/win_control.h"
 
 namespace {

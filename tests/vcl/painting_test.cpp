@@ -5,8 +5,8 @@
 #include <functional>
 #include <vector>
 
-#include "layer_fixture.h"
 #include "vcl/image.h"
+#include "vcl/layer_fixture.h"
 #include "vcl/paint_batch.h"
 #include "vcl/win_control.h"
 

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "support/bitmap_writer.h"
 #include "support/row_name.h"
-#include "vcl/bitmap_writer.h"
+#include "support/temporary_directory.h"
 #include "vcl/graphics.h"
 #include "vcl/system.h"
-#include "vcl/temporary_directory.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/fake_services.h"
 #include "vcl/forms.h"
 #include "vcl/services.h"
 #include "vcl/timer.h"
@@ -17,13 +18,10 @@ using vcl::TTimer;
 class TimerTest : public ::testing::Test {
  protected:
   vcl::PlatformServices Fakes() {
-    vcl::PlatformServices fakes = vcl::Services();
+    vcl::PlatformServices fakes = RecordingErrorMessages(errors);
     fakes.timerAvailable = [this] {
       ++asked;
       return available;
-    };
-    fakes.errorBox = [this](const std::string&, const std::string& message) {
-      errors.push_back(message);
     };
     return fakes;
   }

@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <string>
 
+#include "vcl/internal/icon_name.h"
+
 class QMenuBar;
 
 namespace vcl {
@@ -41,6 +43,7 @@ class FormWindow : public QWidget {
   bool layoutQueued_ = false;
   bool titleIsName_ = false;  // the name shows the title, not the caption
   std::string nameTitle_;     // that title, room for the longest made at start
+  IconNameWriter names_;
 };
 
 }  // namespace vcl

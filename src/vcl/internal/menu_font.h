@@ -8,7 +8,8 @@ class QMenuBar;
 
 namespace vcl {
 
-// An Arial-metric sans, 12 pixels, bold.
+// An Arial-metric sans, 12 pixels, bold. Measured: Fusion needs 189 px for the bar's
+// four items in this font, against 210-260 px in the default fonts.
 QFont MenuFont();
 
 // A bar row in the window itself (never a desktop's global menu), in the menu font.
