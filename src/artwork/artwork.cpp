@@ -64,7 +64,8 @@ class Cell {
     for (const Run& run : runs) {
       for (int y = run.top; y <= run.bottom; ++y) {
         for (int x = run.left; x <= run.right; ++x) {
-          pixels_[static_cast<std::size_t>(y * Width + x)] = Pixel(colour);
+          pixels_[static_cast<std::size_t>(y) * Width + static_cast<std::size_t>(x)] =
+              Pixel(colour);
         }
       }
     }

@@ -40,13 +40,13 @@ QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
 
 void HelpBrowser::Follow(const QUrl& link) {
   switch (KindOfHelpLink(link)) {
-    case HelpLink::kExternal:
+    case HelpLink::External:
       QDesktopServices::openUrl(link);
       break;
-    case HelpLink::kInPage:
+    case HelpLink::InPage:
       scrollToAnchor(link.fragment(QUrl::FullyDecoded));
       break;
-    case HelpLink::kNothing:
+    case HelpLink::Nothing:
       break;
   }
 }

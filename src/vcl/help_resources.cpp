@@ -96,11 +96,11 @@ std::optional<QByteArray> ReadHelpResource(const QString& folder, const QUrl& na
 HelpLink KindOfHelpLink(const QUrl& link) {
   const QString scheme = link.scheme().toLower();
   if (scheme == u"http" || scheme == u"https" || scheme == u"mailto") {
-    return HelpLink::kExternal;
+    return HelpLink::External;
   }
   const bool onlyAFragment = scheme.isEmpty() && link.authority().isEmpty() &&
                              link.path().isEmpty() && !link.hasQuery() && link.hasFragment();
-  return onlyAFragment ? HelpLink::kInPage : HelpLink::kNothing;
+  return onlyAFragment ? HelpLink::InPage : HelpLink::Nothing;
 }
 
 }  // namespace vcl

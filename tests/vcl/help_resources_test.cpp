@@ -92,18 +92,18 @@ struct LinkCase {
 
 TEST(HelpLinkTest, WebAndMailGoOutPlacesOnThePageMoveAndNothingElseIsFollowed) {
   const LinkCase cases[] = {
-      {"http://example.invalid/", vcl::HelpLink::kExternal},
-      {"HTTPS://example.invalid/help", vcl::HelpLink::kExternal},
-      {"mailto:someone@example.invalid", vcl::HelpLink::kExternal},
-      {"#stopwatch", vcl::HelpLink::kInPage},
-      {"other.html", vcl::HelpLink::kNothing},
-      {"other.html#stopwatch", vcl::HelpLink::kNothing},
-      {"../secret", vcl::HelpLink::kNothing},
-      {"/etc/passwd", vcl::HelpLink::kNothing},
-      {"file:///etc/passwd", vcl::HelpLink::kNothing},
-      {"ftp://example.invalid/", vcl::HelpLink::kNothing},
-      {"javascript:alert(1)", vcl::HelpLink::kNothing},
-      {"", vcl::HelpLink::kNothing},
+      {"http://example.invalid/", vcl::HelpLink::External},
+      {"HTTPS://example.invalid/help", vcl::HelpLink::External},
+      {"mailto:someone@example.invalid", vcl::HelpLink::External},
+      {"#stopwatch", vcl::HelpLink::InPage},
+      {"other.html", vcl::HelpLink::Nothing},
+      {"other.html#stopwatch", vcl::HelpLink::Nothing},
+      {"../secret", vcl::HelpLink::Nothing},
+      {"/etc/passwd", vcl::HelpLink::Nothing},
+      {"file:///etc/passwd", vcl::HelpLink::Nothing},
+      {"ftp://example.invalid/", vcl::HelpLink::Nothing},
+      {"javascript:alert(1)", vcl::HelpLink::Nothing},
+      {"", vcl::HelpLink::Nothing},
   };
   for (const LinkCase& c : cases) {
     EXPECT_EQ(vcl::KindOfHelpLink(QUrl(QString(c.link))), c.kind) << c.link;

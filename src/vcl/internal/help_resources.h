@@ -20,9 +20,9 @@ inline constexpr qint64 kLargestHelpResource = qint64{4} << 20;
 std::optional<QByteArray> ReadHelpResource(const QString& folder, const QUrl& name);
 
 enum class HelpLink {
-  kExternal,  // http, https or mailto: the desktop's browser or mail program
-  kInPage,    // "#name": a place on the page itself
-  kNothing,   // anything else, which is not followed
+  External,  // http, https or mailto: the desktop's browser or mail program
+  InPage,    // "#name": a place on the page itself
+  Nothing,   // anything else, which is not followed
 };
 
 HelpLink KindOfHelpLink(const QUrl& link);

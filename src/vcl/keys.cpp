@@ -1,13 +1,14 @@
 // A form's look at the keys pressed in its window: an event filter on the application
 // that takes each key press once, as it reaches the window's focused widget (or the
 // window, when nothing has the focus), before that widget sees it.
+#include "vcl/keys.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
 
 #include "vcl/application.h"
 #include "vcl/forms.h"
-#include "vcl/keys.h"
 
 namespace vcl {
 namespace {
