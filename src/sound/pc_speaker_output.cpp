@@ -1,4 +1,4 @@
-#include "pc_speaker_output.h"
+#include "sound/pc_speaker_output.h"
 
 #include <fcntl.h>
 #include <linux/input.h>
@@ -44,9 +44,11 @@ bool IsPcSpeaker(int fd) {
 std::vector<fs::path> Named(const fs::path& dir, std::string_view text) {
   std::vector<fs::path> found;
   std::error_code ec;
-  for (const fs::directory_entry& entry : fs::directory_iterator(dir, ec))
-    if (entry.path().filename().string().find(text) != std::string::npos)
+  for (const fs::directory_entry& entry : fs::directory_iterator(dir, ec)) {
+    if (entry.path().filename().string().find(text) != std::string::npos) {
       found.push_back(entry.path());
+    }
+  }
   std::sort(found.begin(), found.end());
   return found;
 }
@@ -65,8 +67,9 @@ PcSpeakerOutput::~PcSpeakerOutput() {
 
 void PcSpeakerOutput::Sound(double hz) {
   const input_event event = ToneEvent(static_cast<int>(std::lround(hz)));
-  if (write(fd_, &event, sizeof event) == static_cast<ssize_t>(sizeof event) || reported_)
+  if (write(fd_, &event, sizeof event) == static_cast<ssize_t>(sizeof event) || reported_) {
     return;
+  }
   std::fprintf(stderr, "velsora: the PC speaker does not take the tone: %s\n",
                std::strerror(errno));
   reported_ = true;
@@ -75,16 +78,19 @@ void PcSpeakerOutput::Sound(double hz) {
 std::unique_ptr<ToneOutput> OpenPcSpeaker(const std::string& inputDir) {
   for (const fs::path& path : Named(inputDir, "event")) {
     int fd = OpenForWriting(path);
-    if (fd < 0)
+    if (fd < 0) {
       continue;
-    if (IsPcSpeaker(fd))
+    }
+    if (IsPcSpeaker(fd)) {
       return std::make_unique<PcSpeakerOutput>(fd);
+    }
     close(fd);
   }
   for (const fs::path& path : Named(fs::path(inputDir) / "by-path", "pcspkr")) {
     int fd = OpenForWriting(path);
-    if (fd >= 0)
+    if (fd >= 0) {
       return std::make_unique<PcSpeakerOutput>(fd);
+    }
   }
   return nullptr;
 }
