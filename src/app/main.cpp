@@ -1,7 +1,7 @@
 // Start-up: the run time, the application's title and help file, the main window and
 // its FormCreate, then the message loop until the window closes.
 #include "app/Unit1.h"
-#include "sound/tone.h"
+#include "sound/speaker_hardware.h"
 #include "vcl/run_time.h"
 
 int main(int argc, char** argv) {

@@ -15,6 +15,8 @@
 #include "alsa_hardware.h"
 #include "app/Unit1.h"
 #include "sound/alsa_tone_output.h"
+#include "sound/pcm_device.h"
+#include "sound/square_wave.h"
 #include "sound/speaker_hardware.h"
 #include "support/main_form_fixture.h"
 #include "tone_analysis.h"
@@ -25,7 +27,7 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-constexpr double Rate = sound::PcmDevice::Rate;
+constexpr double Rate = sound::PcmDevice::kRate;
 constexpr int A = sound::SquareWave::Amplitude;
 
 fs::path Dir() {
@@ -119,7 +121,7 @@ TEST_F(AlsaFileOutput, AlarmRhythmIsA300HzSquareWaveAndSilence) {
   // period. The first tone alone starts with nothing queued ahead of it, so it also
   // carries the lead of up to three periods that every later edge has.
   std::size_t edges[] = {tones[0].begin, tones[0].end, tones[1].begin, tones[1].end};
-  double period = sound::PcmDevice::PeriodFrames / Rate;
+  double period = sound::PcmDevice::kRate / 200 / Rate;
   for (int i = 0; i < 3; ++i) {
     double lead = i == 0 ? 2 * period : 0.0;
     EXPECT_NEAR((edges[i + 1] - edges[i]) / Rate, seconds(at[i + 1] - at[i]) + lead, 1.5 * period)

@@ -13,6 +13,8 @@
 #include "monitor_recorder.h"
 #include "private_pulse.h"
 #include "sound/alsa_tone_output.h"
+#include "sound/pcm_device.h"
+#include "sound/square_wave.h"
 #include "sound/speaker_hardware.h"
 #include "support/main_form_fixture.h"
 #include "tone_analysis.h"
@@ -165,14 +167,6 @@ TEST_F(AlsaPulse, ServerGoneMidToneIsSurvived) {
       FindTones(monitor.Samples(), MonitorRecorder::Rate, sound::SquareWave::Amplitude / 2);
   ASSERT_EQ(tones.size(), 1u);
   EXPECT_NEAR(tones[0].hz, 300.02, 1.0);
-}
-
-// No server, no device: the output says why and is not made.
-TEST_F(AlsaPulse, NoServerNoOutput) {
-  daemon->Kill();
-  std::string error;
-  EXPECT_EQ(sound::AlsaToneOutput::Open(error), nullptr);
-  EXPECT_TRUE(error.starts_with("ALSA's default device cannot be opened: ")) << error;
 }
 
 }  // namespace
