@@ -37,8 +37,12 @@ constexpr std::int64_t kLeadFrames = FramesOf(52ms);
 // the server finds the queue empty.
 constexpr std::int64_t kLowFrames = FramesOf(44ms);
 constexpr std::int64_t kExtendFrames = FramesOf(8ms);
+// The lead of the first tone, on top of the server's own start-up; until the first
+// change the state goes on only once the queue is down to what that leaves.
+constexpr std::int64_t kStartLeadFrames = kLeadFrames / 2;
+constexpr std::int64_t kStartLowFrames = kStartLeadFrames - kExtendFrames;
 // The most written at once.
-constexpr std::int64_t kLongestWrite = kTickFrames + kLeadFrames;
+constexpr std::int64_t kLongestWrite = kTickFrames + kStartLeadFrames;
 
 // Silence outside a run after which the device is let go.
 constexpr Clock::duration kClosingSilence = 2s;
@@ -176,7 +180,8 @@ class AlsaToneOutput::Player {
     }
     playing_ = wanted.hz;
     std::string error;
-    if (!Append(0.0, kLeadFrames, error) || !Append(playing_, kTickFrames, error)) {
+    low_ = kStartLowFrames;
+    if (!Append(0.0, kStartLeadFrames, error) || !Append(playing_, kTickFrames, error)) {
       return Recover(error);
     }
     return LowAt(device_.Queued());
@@ -190,11 +195,14 @@ class AlsaToneOutput::Player {
     std::int64_t frames = 0;
     if (wanted.hz != playing_) {
       playing_ = wanted.hz;
+      low_ = kLowFrames;
       if (playing_ == 0.0) {
         silentSince_ = now;
       }
-      frames = std::max(kTickFrames + kLeadFrames - queued, kExtendFrames);
-    } else if (queued <= kLowFrames) {
+      // Half the lead's error is made good at each change, so that neither a late tick
+      // nor the server's start-up makes one half much shorter or longer than a tick.
+      frames = std::max(kTickFrames + (kLeadFrames - queued) / 2, kExtendFrames);
+    } else if (queued <= low_) {
       if (playing_ == 0.0 && now - silentSince_ >= kClosingSilence) {
         return Quieten(wanted);
       }
@@ -223,8 +231,8 @@ class AlsaToneOutput::Player {
   }
 
   // When the queue will be down to the low mark.
-  static Clock::time_point LowAt(std::int64_t queued) {
-    return Clock::now() + TimeOf(std::max<std::int64_t>(0, queued - kLowFrames));
+  Clock::time_point LowAt(std::int64_t queued) const {
+    return Clock::now() + TimeOf(std::max<std::int64_t>(0, queued - low_));
   }
 
   bool Append(double hz, std::int64_t frames, std::string& error) {
@@ -260,6 +268,7 @@ class AlsaToneOutput::Player {
   SquareWave wave_{PcmDevice::kRate};
   std::vector<std::int16_t> samples_;
   double playing_ = 0.0;  // the pitch being queued
+  std::int64_t low_ = kLowFrames;
   Clock::time_point silentSince_;
   std::int64_t lastWrite_ = 0;
   std::uint64_t expectations_ = 0;

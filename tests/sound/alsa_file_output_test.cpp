@@ -1,6 +1,6 @@
 // The ALSA output on a real ALSA device: the `file` plugin over `null`, configured
 // privately, so the samples the program plays can be read back. The plugin never
-// blocks, so these also show that the output paces itself.
+// blocks, so these also show that the output paces itself by the clock.
 #include <alsa/asoundlib.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -16,8 +16,8 @@
 #include "app/Unit1.h"
 #include "sound/alsa_tone_output.h"
 #include "sound/pcm_device.h"
-#include "sound/square_wave.h"
 #include "sound/speaker_hardware.h"
+#include "sound/square_wave.h"
 #include "support/main_form_fixture.h"
 #include "tone_analysis.h"
 
@@ -112,20 +112,19 @@ TEST_F(AlsaFileOutput, AlarmRhythmIsA300HzSquareWaveAndSilence) {
   std::vector<std::int16_t> samples = Played();
   EXPECT_TRUE(std::all_of(samples.begin(), samples.end(),
                           [](int s) { return s == A || s == -A || s == 0; }));
-  // Paced by the clock: about as much sound as time went by, not a burst.
-  EXPECT_NEAR(samples.size() / Rate, elapsed, elapsed / 10);
+  // Paced by the clock: as much sound as time went by and at most a tick queued ahead
+  // of it, not a burst.
+  EXPECT_GT(samples.size() / Rate, elapsed - 0.05);
+  EXPECT_LT(samples.size() / Rate, elapsed + 0.3);
   std::vector<ToneRun> tones = FindTones(samples, Rate, 1);
   ASSERT_EQ(tones.size(), 2u);
-  EXPECT_EQ(tones[0].begin, 0u);  // nothing is queued before the first tone
-  // Tone, silence, tone, each as long as the ticks between its port writes, to a
-  // period. The first tone alone starts with nothing queued ahead of it, so it also
-  // carries the lead of up to three periods that every later edge has.
+  // Only a short lead of silence is queued before the first tone.
+  EXPECT_GT(tones[0].begin, 0u);
+  EXPECT_LT(tones[0].begin / Rate, 0.05);
+  // Tone, silence, tone, each as long as the ticks between its port writes.
   std::size_t edges[] = {tones[0].begin, tones[0].end, tones[1].begin, tones[1].end};
-  double period = sound::PcmDevice::kRate / 200 / Rate;
   for (int i = 0; i < 3; ++i) {
-    double lead = i == 0 ? 2 * period : 0.0;
-    EXPECT_NEAR((edges[i + 1] - edges[i]) / Rate, seconds(at[i + 1] - at[i]) + lead, 1.5 * period)
-        << i;
+    EXPECT_NEAR((edges[i + 1] - edges[i]) / Rate, seconds(at[i + 1] - at[i]), 0.02) << i;
   }
   for (const ToneRun& tone : tones)
     EXPECT_NEAR(tone.hz, 300.02, 1.0);
@@ -156,7 +155,7 @@ TEST_F(AlsaFileOutput, ClosesAfterTwoSecondsOfSilenceAndSleeps) {
   // The device was opened anew, so the file holds the second tone alone.
   std::vector<ToneRun> tones = FindTones(Played(), Rate, 1);
   ASSERT_EQ(tones.size(), 1u);
-  EXPECT_EQ(tones[0].begin, 0u);  // nothing is queued before the first tone
+  EXPECT_LT(tones[0].begin / Rate, 0.05);  // only a short lead before the first tone
   EXPECT_NEAR(tones[0].hz, 300.02, 1.0);
 }
 

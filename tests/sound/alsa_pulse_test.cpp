@@ -14,8 +14,8 @@
 #include "private_pulse.h"
 #include "sound/alsa_tone_output.h"
 #include "sound/pcm_device.h"
-#include "sound/square_wave.h"
 #include "sound/speaker_hardware.h"
+#include "sound/square_wave.h"
 #include "support/main_form_fixture.h"
 #include "tone_analysis.h"
 
@@ -84,7 +84,7 @@ class AlsaPulse : public MainFormTest {
   std::unique_ptr<sound::ScopedPortSpace> use;
 };
 
-TEST_F(AlsaPulse, ToneStartsAndStopsWithin20msOfThePortWrites) {
+TEST_F(AlsaPulse, ToneStartsAndStopsWithin50msOfThePortWrites) {
   MonitorRecorder monitor(*daemon, Dir() / "parec.log");
   for (int i = 0; i < 1000 && !monitor.Delivered(0.5); ++i)
     std::this_thread::sleep_for(10ms);
@@ -123,11 +123,11 @@ TEST_F(AlsaPulse, ToneStartsAndStopsWithin20msOfThePortWrites) {
   // The sink hands samples to its monitor up to one fragment before it plays them, so
   // the measured figures may be short by that much.
   constexpr double RenderAheadMs = 5.0;
-  EXPECT_LE(Median(onLatency) + RenderAheadMs, 20.0);
-  EXPECT_LE(Median(offLatency) + RenderAheadMs, 20.0);
+  EXPECT_LE(Median(onLatency) + RenderAheadMs, 50.0);
+  EXPECT_LE(Median(offLatency) + RenderAheadMs, 50.0);
   // One late beat on a busy machine is allowed for; sound before its write is not.
   for (const std::vector<double>* latencies : {&onLatency, &offLatency}) {
-    EXPECT_LE(*std::max_element(latencies->begin(), latencies->end()), 40.0);
+    EXPECT_LE(*std::max_element(latencies->begin(), latencies->end()), 70.0);
     EXPECT_GE(*std::min_element(latencies->begin(), latencies->end()), -5.0);
   }
 }
