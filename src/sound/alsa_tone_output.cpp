@@ -31,18 +31,21 @@ constexpr std::int64_t FramesOf(std::chrono::milliseconds time) {
 constexpr std::int64_t kTickFrames = FramesOf(200ms);
 // Queued ahead of the ear at each change, and so the delay of every tone edge: well
 // over one cycle of a sound server (21.3 ms on PipeWire in a virtual machine).
-constexpr std::int64_t kLeadFrames = FramesOf(52ms);
+constexpr std::int64_t kLeadFrames = FramesOf(30ms);
 // When no change comes in time (a late tick), the state goes on by a little each time
 // the queue is down to the low mark: the next edge is a little late, and no cycle of
 // the server finds the queue empty.
-constexpr std::int64_t kLowFrames = FramesOf(44ms);
-constexpr std::int64_t kExtendFrames = FramesOf(8ms);
+constexpr std::int64_t kLowFrames = FramesOf(20ms);
+constexpr std::int64_t kExtendFrames = FramesOf(16ms);
 // The lead of the first tone, on top of the server's own start-up; until the first
 // change the state goes on only once the queue is down to what that leaves.
 constexpr std::int64_t kStartLeadFrames = kLeadFrames / 2;
 constexpr std::int64_t kStartLowFrames = kStartLeadFrames - kExtendFrames;
-// The most written at once.
-constexpr std::int64_t kLongestWrite = kTickFrames + kStartLeadFrames;
+// Tone-ons closer together than this are one tone: the speaker routines switch it
+// off and on again within one tick.
+constexpr Clock::duration kSameTone = 100ms;
+// The most written at once: a beep with its lead and its silence.
+constexpr std::int64_t kLongestWrite = kLeadFrames + kTickFrames + kLeadFrames + kTickFrames;
 
 // Silence outside a run after which the device is let go.
 constexpr Clock::duration kClosingSilence = 2s;
@@ -72,6 +75,7 @@ void BlockBrokenPipes() {
 struct AlsaToneOutput::Shared {
   struct Wanted {
     double hz = 0.0;                          // the pitch wanted, 0 for silence
+    std::uint64_t ons = 0;                    // tones switched on so far
     std::optional<Clock::time_point> expect;  // a tone may come from then on
     std::uint64_t expectations = 0;           // Expect calls so far: a new run tries anew
     std::uint64_t forgettings = 0;            // Forget calls so far
@@ -84,14 +88,17 @@ struct AlsaToneOutput::Shared {
   std::uint64_t version = 0;
   bool finished = false;  // the thread has let go of the device and ended
 
+  // A change that the thread may as well see at its next wake need not wake it.
   template <typename Change>
-  void Update(Change change) {
+  void Update(Change change, bool wakeNow = true) {
     {
       std::lock_guard lock(mutex);
       change(wanted);
       ++version;
     }
-    wake.notify_all();
+    if (wakeNow) {
+      wake.notify_all();
+    }
   }
 };
 
@@ -178,40 +185,66 @@ class AlsaToneOutput::Player {
       }
       return closeAt;
     }
+    ons_ = wanted.ons;
     playing_ = wanted.hz;
-    std::string error;
     low_ = kStartLowFrames;
-    if (!Append(0.0, kStartLeadFrames, error) || !Append(playing_, kTickFrames, error)) {
+    std::string error;
+    if (!Beep(kStartLeadFrames, kTickFrames, error)) {
       return Recover(error);
     }
     return LowAt(device_.Queued());
   }
 
-  // Playing: a change is queued with a tick of its new state behind it; without one
-  // the state goes on.
+  // A tone and the tick of silence that the rhythm brings after it, in one write, so
+  // that the tone-off needs no wake of its own; the first also has a lead before it.
+  bool Beep(std::int64_t lead, std::int64_t frames, std::string& error) {
+    tailSilent_ = true;
+    lastOnAt_ = Clock::now();
+    std::span<std::int16_t> all(samples_.data(),
+                                static_cast<std::size_t>(lead + frames + kTickFrames));
+    wave_.SetPitch(0.0);
+    wave_.Fill(all.first(static_cast<std::size_t>(lead)));
+    wave_.SetPitch(playing_);
+    wave_.Fill(all.subspan(static_cast<std::size_t>(lead), static_cast<std::size_t>(frames)));
+    wave_.SetPitch(0.0);
+    wave_.Fill(all.last(static_cast<std::size_t>(kTickFrames)));
+    return Write(all, error);
+  }
+
+  // Playing: each tone is queued with its silence behind it, and a tone-off finds that
+  // silence there; when no change comes in time, what is wanted goes on.
   Clock::time_point Play(const Shared::Wanted& wanted) {
     Clock::time_point now = Clock::now();
     std::int64_t queued = device_.Queued();
-    std::int64_t frames = 0;
-    if (wanted.hz != playing_) {
+    // Half the lead's error is made good at each change, so that neither a late tick nor
+    // the server's start-up makes one half much shorter or longer than a tick.
+    std::int64_t frames = std::max(kTickFrames + (kLeadFrames - queued) / 2, kExtendFrames);
+    std::string error;
+    bool written = true;
+    if (wanted.ons != ons_ && now - lastOnAt_ < kSameTone) {
+      ons_ = wanted.ons;  // the speaker routines' own switching within one tone-on
+    } else if (wanted.ons != ons_) {
+      ons_ = wanted.ons;
       playing_ = wanted.hz;
       low_ = kLowFrames;
-      if (playing_ == 0.0) {
-        silentSince_ = now;
+      written = Beep(0, frames, error);
+    } else if (wanted.hz != playing_) {
+      playing_ = wanted.hz;
+      low_ = kLowFrames;
+      silentSince_ = now;
+      if (!tailSilent_) {  // a tone that went on past its tick ends now
+        tailSilent_ = true;
+        written = Append(0.0, frames, error);
       }
-      // Half the lead's error is made good at each change, so that neither a late tick
-      // nor the server's start-up makes one half much shorter or longer than a tick.
-      frames = std::max(kTickFrames + (kLeadFrames - queued) / 2, kExtendFrames);
-    } else if (queued <= low_) {
-      if (playing_ == 0.0 && now - silentSince_ >= kClosingSilence) {
-        return Quieten(wanted);
-      }
-      frames = kExtendFrames;
-    } else {
+    } else if (queued > low_) {
       return LowAt(queued);
+    } else if (playing_ == 0.0 && now - silentSince_ >= kClosingSilence) {
+      return Quieten(wanted);
+    } else {
+      tailSilent_ = playing_ == 0.0;
+      written = Append(playing_, kExtendFrames, error);
     }
-    std::string error;
-    if (!Append(playing_, frames, error)) {
+    if (!written) {
       return Recover(error);
     }
     return LowAt(device_.Queued());
@@ -239,9 +272,18 @@ class AlsaToneOutput::Player {
     wave_.SetPitch(hz);
     std::span<std::int16_t> part(samples_.data(), static_cast<std::size_t>(frames));
     wave_.Fill(part);
-    std::int64_t written = device_.Write(part, error);
-    lastWrite_ = written;
-    return written >= 0;
+    return Write(part, error);
+  }
+
+  // A device that takes nothing while the clock says its queue is low has stopped
+  // playing (a server that waits to refill after running dry): it starts over.
+  bool Write(std::span<const std::int16_t> samples, std::string& error) {
+    std::int64_t queued = device_.Queued();
+    lastWrite_ = device_.Write(samples, error);
+    if (lastWrite_ == 0 && queued <= low_ && device_.Drop(error)) {
+      lastWrite_ = -EPIPE;
+    }
+    return lastWrite_ >= 0;
   }
 
   // After a failed write: an underrun has restarted the stream empty, so the next step
@@ -267,7 +309,10 @@ class AlsaToneOutput::Player {
   PcmDevice device_;
   SquareWave wave_{PcmDevice::kRate};
   std::vector<std::int16_t> samples_;
-  double playing_ = 0.0;  // the pitch being queued
+  double playing_ = 0.0;    // the pitch wanted when last looked at
+  bool tailSilent_ = true;  // the last thing queued is silence
+  std::uint64_t ons_ = 0;
+  Clock::time_point lastOnAt_;
   std::int64_t low_ = kLowFrames;
   Clock::time_point silentSince_;
   std::int64_t lastWrite_ = 0;
@@ -290,8 +335,17 @@ AlsaToneOutput::~AlsaToneOutput() {
   shared_->wake.wait_for(lock, kExitWait, [this] { return shared_->finished; });
 }
 
+// A tone-off wakes nobody: the silence after each tone is queued with it, and a tone
+// that went on longer is looked at every few milliseconds.
 void AlsaToneOutput::Sound(double hz) {
-  shared_->Update([hz](Shared::Wanted& wanted) { wanted.hz = hz; });
+  shared_->Update(
+      [hz](Shared::Wanted& wanted) {
+        wanted.hz = hz;
+        if (hz != 0.0) {
+          ++wanted.ons;
+        }
+      },
+      hz != 0.0);
 }
 
 void AlsaToneOutput::Expect(Clock::time_point at) {

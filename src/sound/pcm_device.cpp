@@ -106,13 +106,10 @@ void PcmDevice::Close() {
   started_ = false;
 }
 
-// A device that reports a delay is believed; one that reports none (a plugin that never
-// blocks) is taken to play in real time since the writes began.
+// By the clock since the writes began: a sound server's reported delay moves in steps
+// of its period (and a stale one stands still), where the clock is steady. The server's
+// own start-up and sink add a constant on top, which is on the safe side.
 std::int64_t PcmDevice::Queued() {
-  snd_pcm_sframes_t delay = 0;
-  if (snd_pcm_delay(pcm_, &delay) == 0 && delay > 0) {
-    return delay;
-  }
   return std::max<std::int64_t>(0, TimeToFrames(drainedAt_ - Clock::now()));
 }
 

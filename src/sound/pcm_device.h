@@ -22,10 +22,10 @@ class PcmDevice {
   // Room for a beep, the silence after it and the lead before it. A sound server's
   // cycle may be longer than 20 ms (PipeWire on a virtual machine: 1024 frames), so a
   // buffer shorter than that runs dry at every cycle.
-  static constexpr unsigned kBufferMicroseconds = 500000;
+  static constexpr unsigned kBufferMicroseconds = 750000;
   // How much the device asks for at a time: a sound server wakes its client about once
   // a period, and PipeWire sizes its cycle by it.
-  static constexpr unsigned kPeriodMicroseconds = 20000;
+  static constexpr unsigned kPeriodMicroseconds = 125000;
 
   PcmDevice() = default;
   ~PcmDevice() { Close(); }
