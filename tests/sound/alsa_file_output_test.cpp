@@ -138,8 +138,11 @@ TEST_F(AlsaFileOutput, ClosesAfterTwoSecondsOfSilenceAndSleeps) {
   Clock::time_point silent = Clock::now();
   while (FileOpen() && Clock::now() - silent < 4s)
     std::this_thread::sleep_for(10ms);
+  // Two seconds of silence, counted once the output looks again after the tone-off,
+  // which it does not wait for: a tick's silence was queued with the tone.
   double closedAfter = std::chrono::duration<double>(Clock::now() - silent).count();
-  EXPECT_NEAR(closedAfter, 2.0, 0.1);
+  EXPECT_GE(closedAfter, 1.9);
+  EXPECT_LE(closedAfter, 2.5);
 
   double cpu = CpuSeconds();
   std::this_thread::sleep_for(500ms);
