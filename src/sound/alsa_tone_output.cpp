@@ -50,7 +50,7 @@ constexpr std::int64_t kLongestWrite = kLeadFrames + kTickFrames + kLeadFrames +
 // Silence outside a run after which the device is let go.
 constexpr Clock::duration kClosingSilence = 2s;
 // How soon a device that failed during a ring is tried again.
-constexpr Clock::duration kRetryInterval = 500ms;
+constexpr Clock::duration kRetryInterval = 250ms;
 // How long the end of the program waits for the thread.
 constexpr Clock::duration kExitWait = 500ms;
 

@@ -300,3 +300,51 @@ INSTANTIATE_TEST_SUITE_P(Routes, AudibleCountdown,
                          [](const testing::TestParamInfo<Route>& info) { return info.param.name; });
 
 }  // namespace
+
+// The sound server restarted during a ring (PipeWire with its pulse server): one line
+// on standard error, and the tone back within a second of the server's return, in the
+// same process.
+TEST_P(AudibleCountdown, ToneComesBackAfterTheServerRestarts) {
+  if (GetParam().server != Server::PipeWirePulse || GetParam().minQuantum != 1024)
+    GTEST_SKIP() << "one route is enough";
+  StartProgram();
+  ASSERT_TRUE(FindWindow()) << "no window:\n" << ProgramLog();
+  int bar = MenuBarHeight();
+  ASSERT_GT(bar, 0);
+  Click(136, bar + 20);  // s0: 0 -> 1, 00:00:01.00
+  Click(170, bar / 2);   // the preset item stores it
+  Clock::time_point start = Click(32, bar + 60).begin;
+  while (!See() || (shown.back().text != Zeros && shown.back().text != Eights)) {
+    ASSERT_LT(Clock::now(), start + 6s) << ProgramLog();
+    std::this_thread::sleep_for(10ms);
+  }
+  std::this_thread::sleep_for(1500ms);  // ringing
+  monitor.reset();
+  pipewire->Kill();
+  std::this_thread::sleep_for(1s);
+  ASSERT_TRUE(pipewire->Start()) << pipewire->Log();
+  Clock::time_point back = Clock::now();
+  MonitorRecorder again(env, pipewire->Monitor(), dir / "parec-again.log", 20);
+  for (int i = 0; i < 300 && !again.Delivered(0.1); ++i)
+    std::this_thread::sleep_for(10ms);
+  again.StartMapping();
+  std::this_thread::sleep_for(2500ms);
+  Click(32, bar + 60);  // Stop
+  std::this_thread::sleep_for(300ms);
+  EXPECT_TRUE(ProgramRunning()) << ProgramLog();
+  again.Finish();
+
+  std::vector<ToneRun> tones =
+      FindTones(again.Samples(), MonitorRecorder::Rate, sound::SquareWave::Amplitude / 2);
+  ASSERT_GE(tones.size(), 3u) << ProgramLog();
+  double firstAfterReturn = Ms(again.TimeOf(tones.front().begin) - back);
+  std::printf("the server back, its sink %.1f ms later; the first tone %.1f ms after its return\n",
+              Ms(again.TimeOf(0) - back), firstAfterReturn);
+  EXPECT_LE(firstAfterReturn, 1000.0);
+  for (std::size_t i = 1; i + 1 < tones.size(); ++i)
+    EXPECT_NEAR(Ms(again.TimeOf(tones[i].end) - again.TimeOf(tones[i].begin)), 200.0, 20.0)
+        << "tone " << i;
+  std::string log = ProgramLog();
+  EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+  EXPECT_TRUE(log.starts_with("velsora: the alarm tone is silent for now: ")) << log;
+}
