@@ -42,13 +42,11 @@ std::optional<std::int64_t> MillisecondsUntilAlarm(const vcl::TimeOfDay& time,
   if (ReachedAt(now, preset)) {
     return 0;
   }
+  // Reached once, it stays reached until midnight; not reached by then, it never is,
+  // as every earlier second of the day is below the preset too.
   int second = FirstReached(now + 1, kSecondsPerDay, preset);
   if (second == kSecondsPerDay) {
-    second = FirstReached(0, now, preset);
-    if (second == now) {
-      return std::nullopt;
-    }
-    second += kSecondsPerDay;
+    return std::nullopt;
   }
   return static_cast<std::int64_t>(second - now) * 1000 - time.hundredths * 10;
 }

@@ -18,7 +18,7 @@ namespace timekeeping {
 std::int64_t MillisecondsUntilExpiry(std::uint32_t now, std::int32_t reference);
 
 // The first second at which the clock text (vcl::TimeToStr) reaches the preset, from
-// `time` on, today or, past midnight, tomorrow; 0 when reached now, nothing when never.
+// `time` on; 0 when reached now, nothing when never.
 std::optional<std::int64_t> MillisecondsUntilAlarm(const vcl::TimeOfDay& time,
                                                    const vcl::ShortString& preset);
 
