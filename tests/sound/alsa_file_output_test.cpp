@@ -163,3 +163,26 @@ TEST_F(AlsaFileOutput, ClosesAfterTwoSecondsOfSilenceAndSleeps) {
 }
 
 }  // namespace
+
+// An expected tone gets the device ready shortly before it, with nothing played, and
+// Forget lets it go at once; before that nothing is open.
+TEST_F(AlsaFileOutput, ReadyShortlyBeforeAnExpectedToneAndLetGoByForget) {
+  Clock::time_point expected = Clock::now() + sound::AlsaToneOutput::kReadyAhead + 600ms;
+  hardware->Expect(std::chrono::duration_cast<std::chrono::milliseconds>(expected - Clock::now()));
+  std::this_thread::sleep_for(300ms);
+  EXPECT_FALSE(FileOpen()) << "opened long before the tone";
+  while (!FileOpen() && Clock::now() < expected) {
+    std::this_thread::sleep_for(10ms);
+  }
+  double ahead = std::chrono::duration<double>(expected - Clock::now()).count();
+  EXPECT_NEAR(ahead, std::chrono::duration<double>(sound::AlsaToneOutput::kReadyAhead).count(),
+              0.2);
+  std::this_thread::sleep_for(200ms);
+  EXPECT_TRUE(FileOpen());
+  EXPECT_TRUE(Played().empty()) << "played before the tone";
+  hardware->Forget();
+  for (int i = 0; i < 50 && FileOpen(); ++i) {
+    std::this_thread::sleep_for(10ms);
+  }
+  EXPECT_FALSE(FileOpen());
+}
