@@ -1,7 +1,10 @@
 #include "sound/pcm_device.h"
 
+#include <alloca.h>
+
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 namespace sound {
 
@@ -13,8 +16,8 @@ using Clock = std::chrono::steady_clock;
 void QuietAlsa(const char* /*file*/, int /*line*/, const char* /*function*/, int /*err*/,
                const char* /*format*/, ...) {}
 
-std::string Failure(const char* what, int err) {
-  return std::string(what) + ": " + snd_strerror(err);
+std::string Failure(const AlsaLibrary& alsa, const char* what, int err) {
+  return std::string(what) + ": " + alsa.strerror(err);
 }
 
 std::chrono::nanoseconds FramesToTime(std::int64_t frames) {
@@ -29,11 +32,15 @@ std::int64_t TimeToFrames(Clock::duration time) {
 }  // namespace
 
 bool PcmDevice::Open(std::string& error) {
-  snd_lib_error_set_handler(QuietAlsa);
-  int err = snd_pcm_open(&pcm_, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK);
+  alsa_ = Alsa(error);
+  if (alsa_ == nullptr) {
+    return false;
+  }
+  alsa_->lib_error_set_handler(QuietAlsa);
+  int err = alsa_->pcm_open(&pcm_, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK);
   if (err < 0) {
     pcm_ = nullptr;
-    error = Failure("ALSA's default device cannot be opened", err);
+    error = Failure(*alsa_, "ALSA's default device cannot be opened", err);
     return false;
   }
   if (!Configure(error)) {
@@ -48,51 +55,54 @@ bool PcmDevice::Open(std::string& error) {
 // Playback starts with the first frame written: the first write holds the lead and the
 // tone, so nothing waits for the buffer to fill.
 bool PcmDevice::Configure(std::string& error) {
-  snd_pcm_hw_params_t* hw = nullptr;
-  snd_pcm_hw_params_alloca(&hw);
+  // What snd_pcm_hw_params_alloca does, through the loaded library.
+  std::size_t hwSize = alsa_->pcm_hw_params_sizeof();
+  auto* hw = static_cast<snd_pcm_hw_params_t*>(alloca(hwSize));
+  std::memset(hw, 0, hwSize);
   unsigned rate = kRate;
   unsigned buffer = kBufferMicroseconds;
   unsigned period = kPeriodMicroseconds;
-  int err = snd_pcm_hw_params_any(pcm_, hw);
+  int err = alsa_->pcm_hw_params_any(pcm_, hw);
   if (err >= 0) {
-    err = snd_pcm_hw_params_set_rate_resample(pcm_, hw, 1);
+    err = alsa_->pcm_hw_params_set_rate_resample(pcm_, hw, 1);
   }
   if (err >= 0) {
-    err = snd_pcm_hw_params_set_access(pcm_, hw, SND_PCM_ACCESS_RW_INTERLEAVED);
+    err = alsa_->pcm_hw_params_set_access(pcm_, hw, SND_PCM_ACCESS_RW_INTERLEAVED);
   }
   if (err >= 0) {
-    err = snd_pcm_hw_params_set_format(pcm_, hw, SND_PCM_FORMAT_S16_LE);
+    err = alsa_->pcm_hw_params_set_format(pcm_, hw, SND_PCM_FORMAT_S16_LE);
   }
   if (err >= 0) {
-    err = snd_pcm_hw_params_set_channels(pcm_, hw, 1);
+    err = alsa_->pcm_hw_params_set_channels(pcm_, hw, 1);
   }
   if (err >= 0) {
-    err = snd_pcm_hw_params_set_rate(pcm_, hw, rate, 0);
+    err = alsa_->pcm_hw_params_set_rate(pcm_, hw, rate, 0);
   }
   if (err >= 0) {
-    err = snd_pcm_hw_params_set_buffer_time_near(pcm_, hw, &buffer, nullptr);
+    err = alsa_->pcm_hw_params_set_buffer_time_near(pcm_, hw, &buffer, nullptr);
   }
   if (err >= 0) {
-    err = snd_pcm_hw_params_set_period_time_near(pcm_, hw, &period, nullptr);
+    err = alsa_->pcm_hw_params_set_period_time_near(pcm_, hw, &period, nullptr);
   }
   if (err >= 0) {
-    err = snd_pcm_hw_params(pcm_, hw);
+    err = alsa_->pcm_hw_params(pcm_, hw);
   }
   if (err < 0) {
-    error = Failure("ALSA's default device refuses 48 kHz S16_LE mono", err);
+    error = Failure(*alsa_, "ALSA's default device refuses 48 kHz S16_LE mono", err);
     return false;
   }
-  snd_pcm_sw_params_t* sw = nullptr;
-  snd_pcm_sw_params_alloca(&sw);
-  err = snd_pcm_sw_params_current(pcm_, sw);
+  std::size_t swSize = alsa_->pcm_sw_params_sizeof();
+  auto* sw = static_cast<snd_pcm_sw_params_t*>(alloca(swSize));
+  std::memset(sw, 0, swSize);
+  err = alsa_->pcm_sw_params_current(pcm_, sw);
   if (err >= 0) {
-    err = snd_pcm_sw_params_set_start_threshold(pcm_, sw, 1);
+    err = alsa_->pcm_sw_params_set_start_threshold(pcm_, sw, 1);
   }
   if (err >= 0) {
-    err = snd_pcm_sw_params(pcm_, sw);
+    err = alsa_->pcm_sw_params(pcm_, sw);
   }
   if (err < 0) {
-    error = Failure("ALSA's default device refuses its start threshold", err);
+    error = Failure(*alsa_, "ALSA's default device refuses its start threshold", err);
     return false;
   }
   return true;
@@ -100,7 +110,7 @@ bool PcmDevice::Configure(std::string& error) {
 
 void PcmDevice::Close() {
   if (pcm_ != nullptr) {
-    snd_pcm_close(pcm_);
+    alsa_->pcm_close(pcm_);
   }
   pcm_ = nullptr;
   started_ = false;
@@ -114,14 +124,14 @@ std::int64_t PcmDevice::Queued() {
 }
 
 std::int64_t PcmDevice::Write(std::span<const std::int16_t> samples, std::string& error) {
-  snd_pcm_sframes_t written = snd_pcm_writei(pcm_, samples.data(), samples.size());
+  snd_pcm_sframes_t written = alsa_->pcm_writei(pcm_, samples.data(), samples.size());
   if (written == -EPIPE || written == -ESTRPIPE || written == -EINTR) {
     // An underrun or a suspend: the stream starts over empty, and the caller with it.
-    int err = snd_pcm_recover(pcm_, static_cast<int>(written), 1);
+    int err = alsa_->pcm_recover(pcm_, static_cast<int>(written), 1);
     started_ = false;
     drainedAt_ = Clock::now();
     if (err < 0) {
-      error = Failure("ALSA's default device failed", err);
+      error = Failure(*alsa_, "ALSA's default device failed", err);
       return err;
     }
     return -EPIPE;
@@ -130,7 +140,7 @@ std::int64_t PcmDevice::Write(std::span<const std::int16_t> samples, std::string
     return 0;  // no room now; nothing was written
   }
   if (written < 0) {
-    error = Failure("ALSA's default device failed", static_cast<int>(written));
+    error = Failure(*alsa_, "ALSA's default device failed", static_cast<int>(written));
     return written;
   }
   started_ = true;
@@ -139,14 +149,14 @@ std::int64_t PcmDevice::Write(std::span<const std::int16_t> samples, std::string
 }
 
 bool PcmDevice::Drop(std::string& error) {
-  int err = snd_pcm_drop(pcm_);
+  int err = alsa_->pcm_drop(pcm_);
   if (err >= 0) {
-    err = snd_pcm_prepare(pcm_);
+    err = alsa_->pcm_prepare(pcm_);
   }
   started_ = false;
   drainedAt_ = Clock::now();
   if (err < 0) {
-    error = Failure("ALSA's default device failed", err);
+    error = Failure(*alsa_, "ALSA's default device failed", err);
     return false;
   }
   return true;

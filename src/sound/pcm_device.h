@@ -1,5 +1,6 @@
 #pragma once
-// ALSA's "default" playback device as the tone's sink: S16_LE mono at 48 kHz in a
+// ALSA's "default" playback device as the tone's sink, through libasound loaded at the
+// first open: S16_LE mono at 48 kHz in a
 // buffer that holds a whole beep and the silence after it. It tells how much is queued
 // ahead of the ear, by the device's own delay where it reports one and by the clock
 // where it does not (the file and null plugins never block). It makes no samples,
@@ -13,6 +14,8 @@
 #include <cstdint>
 #include <span>
 #include <string>
+
+#include "sound/alsa_library.h"
 
 namespace sound {
 
@@ -52,6 +55,7 @@ class PcmDevice {
  private:
   bool Configure(std::string& error);
 
+  const AlsaLibrary* alsa_ = nullptr;  // loaded at the first Open
   snd_pcm_t* pcm_ = nullptr;
   bool started_ = false;
   // When everything written so far will have been played, by the clock.

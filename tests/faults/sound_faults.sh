@@ -3,9 +3,9 @@
 # ALSA configuration: a device that does not exist, one that refuses every write, and
 # a pipe whose reader goes away while the tone sounds. In each the expired countdown
 # goes on flashing, one line on standard error says why the tone is silent, no error
-# box comes up, and Stop restores the title. Then devices that block, in their open
-# and in their writes: the window stays responsive and Exit ends the program within a
-# second.
+# box comes up, and Stop restores the title; the same without libasound at all. Then
+# devices that block, in their open and in their writes: the window stays responsive
+# and Exit ends the program within a second.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 binary=$1
@@ -54,6 +54,26 @@ run_case() {
 run_case "no such device" "$missing_card"
 run_case "every write refused" "$refusing"
 run_case "reader gone while sounding" "$reader_exits"
+# libasound missing: hidden behind an empty file in a private mount namespace. The
+# program starts, the countdown flashes, and one line says why the tone is silent.
+library=$(readlink -f "$(ldconfig -p | awk '/libasound\.so\.2 / {print $NF; exit}')")
+empty=$(mktemp)
+# shellcheck disable=SC2016 # expanded by the inner shell
+hidden=$(wrapped_program unshare -m sh -c 'mount --bind "$1" "$2" && exec "$3"' sh "$empty" "$library" "$binary")
+start_past_boxes "$hidden" "$(mktemp -d)"
+store_preset_one_second
+press_start
+wait_until "libasound missing: the countdown run out" showing_a_flash
+wait_until "libasound missing: a line on standard error" eval "one_tone_line || program_exited"
+still_running "libasound missing"
+flashes
+press_start
+wait_until "libasound missing: Stop" showing_the_title
+grep -q 'libasound.so.2 cannot be loaded' "$WORKDIR/stderr.log" ||
+  fail "libasound missing: $(cat "$WORKDIR/stderr.log")"
+echo "libasound missing: $(grep '^velsora:' "$WORKDIR/stderr.log")"
+stop_velsora
+rm -f "$empty" "$hidden"
 # exit_within_a_second NAME: File > Exit, then the process must be gone within a second;
 # prints how long it took.
 exit_within_a_second() {
