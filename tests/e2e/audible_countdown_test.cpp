@@ -240,7 +240,7 @@ TEST_P(AudibleCountdown, BeepsFromExpiryUntilStop) {
   const MonitorRecorder& monitor = *this->monitor;
   const std::vector<std::int16_t>& samples = monitor.Samples();
   std::vector<ToneRun> tones =
-      FindTones(samples, MonitorRecorder::Rate, sound::SquareWave::Amplitude / 2);
+      FindTones(samples, MonitorRecorder::Rate, sound::SquareWave::kAmplitude / 2);
   auto at = [&](std::size_t index, Clock::time_point from) {
     return Ms(monitor.TimeOf(index) - from);
   };
@@ -335,7 +335,7 @@ TEST_P(AudibleCountdown, ToneComesBackAfterTheServerRestarts) {
   again.Finish();
 
   std::vector<ToneRun> tones =
-      FindTones(again.Samples(), MonitorRecorder::Rate, sound::SquareWave::Amplitude / 2);
+      FindTones(again.Samples(), MonitorRecorder::Rate, sound::SquareWave::kAmplitude / 2);
   ASSERT_GE(tones.size(), 3u) << ProgramLog();
   double firstAfterReturn = Ms(again.TimeOf(tones.front().begin) - back);
   std::printf("the server back, its sink %.1f ms later; the first tone %.1f ms after its return\n",

@@ -28,7 +28,7 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
 constexpr double Rate = sound::PcmDevice::kRate;
-constexpr int A = sound::SquareWave::Amplitude;
+constexpr int A = sound::SquareWave::kAmplitude;
 
 fs::path Dir() {
   return fs::temp_directory_path() / ("velsora-alsa-" + std::to_string(getpid()));

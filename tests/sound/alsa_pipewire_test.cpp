@@ -106,7 +106,7 @@ TEST_P(AlsaPipeWire, EveryToneWholeWithin50msOfThePortWrites) {
   monitor.Finish();
 
   std::vector<ToneRun> tones =
-      FindTones(monitor.Samples(), MonitorRecorder::Rate, sound::SquareWave::Amplitude / 2);
+      FindTones(monitor.Samples(), MonitorRecorder::Rate, sound::SquareWave::kAmplitude / 2);
   for (const ToneRun& tone : tones) {
     std::printf("tone %+.1f ms .. %+.1f ms, %.2f Hz\n", Ms(monitor.TimeOf(tone.begin) - ons[0]),
                 Ms(monitor.TimeOf(tone.end) - ons[0]), tone.hz);

@@ -104,7 +104,7 @@ TEST_F(AlsaPulse, ToneStartsAndStopsWithin50msOfThePortWrites) {
   monitor.Finish();
 
   std::vector<ToneRun> tones =
-      FindTones(monitor.Samples(), MonitorRecorder::Rate, sound::SquareWave::Amplitude / 2);
+      FindTones(monitor.Samples(), MonitorRecorder::Rate, sound::SquareWave::kAmplitude / 2);
   ASSERT_EQ(tones.size(), ons.size());
   std::vector<double> onLatency, offLatency;
   for (std::size_t i = 0; i < tones.size(); ++i) {
@@ -164,7 +164,7 @@ TEST_F(AlsaPulse, ServerGoneMidToneIsSurvived) {
   std::this_thread::sleep_for(100ms);
   monitor.Finish();
   std::vector<ToneRun> tones =
-      FindTones(monitor.Samples(), MonitorRecorder::Rate, sound::SquareWave::Amplitude / 2);
+      FindTones(monitor.Samples(), MonitorRecorder::Rate, sound::SquareWave::kAmplitude / 2);
   ASSERT_EQ(tones.size(), 1u);
   EXPECT_NEAR(tones[0].hz, 300.02, 1.0);
 }

@@ -12,7 +12,7 @@ namespace {
 
 using sound::SquareWave;
 constexpr unsigned Rate = 48000;
-constexpr std::int16_t A = SquareWave::Amplitude;
+constexpr std::int16_t A = SquareWave::kAmplitude;
 
 std::vector<std::int16_t> Samples(SquareWave& wave, std::size_t count) {
   std::vector<std::int16_t> samples(count);
