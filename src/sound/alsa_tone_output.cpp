@@ -38,9 +38,10 @@ constexpr std::int64_t kLeadFrames = FramesOf(30ms);
 constexpr std::int64_t kLowFrames = FramesOf(20ms);
 constexpr std::int64_t kExtendFrames = FramesOf(16ms);
 // The lead of the first tone, on top of the server's own start-up; until the first
-// change the state goes on only once the queue is down to what that leaves.
+// change the state goes on only once the queue is down to half of that.
 constexpr std::int64_t kStartLeadFrames = kLeadFrames / 2;
-constexpr std::int64_t kStartLowFrames = kStartLeadFrames - kExtendFrames;
+constexpr std::int64_t kStartLowFrames = kStartLeadFrames / 2;
+static_assert(kStartLowFrames > 0 && kLowFrames > 0, "a low mark above empty, or the thread spins");
 // Tone-ons closer together than this are one tone: the speaker routines switch it
 // off and on again within one tick.
 constexpr Clock::duration kSameTone = 100ms;
