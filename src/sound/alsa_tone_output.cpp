@@ -37,11 +37,6 @@ constexpr std::int64_t kLeadFrames = FramesOf(30ms);
 // the server finds the queue empty.
 constexpr std::int64_t kLowFrames = FramesOf(20ms);
 constexpr std::int64_t kExtendFrames = FramesOf(16ms);
-// The lead of the first tone, on top of the server's own start-up; until the first
-// change the state goes on only once the queue is down to half of that.
-constexpr std::int64_t kStartLeadFrames = kLeadFrames / 2;
-constexpr std::int64_t kStartLowFrames = kStartLeadFrames / 2;
-static_assert(kStartLowFrames > 0 && kLowFrames > 0, "a low mark above empty, or the thread spins");
 // Tone-ons closer together than this are one tone: the speaker routines switch it
 // off and on again within one tick.
 constexpr Clock::duration kSameTone = 100ms;
@@ -89,12 +84,14 @@ struct AlsaToneOutput::Shared {
   std::uint64_t version = 0;
   bool finished = false;  // the thread has let go of the device and ended
 
-  // A change that the thread may as well see at its next wake need not wake it.
+  // Change returns whether the thread must look at once; a change that it may as well
+  // see at its next wake does not wake it.
   template <typename Change>
-  void Update(Change change, bool wakeNow = true) {
+  void Update(Change change) {
+    bool wakeNow = false;
     {
       std::lock_guard lock(mutex);
-      change(wanted);
+      wakeNow = change(wanted);
       ++version;
     }
     if (wakeNow) {
@@ -172,8 +169,9 @@ class AlsaToneOutput::Player {
     return Play(wanted);
   }
 
-  // Open with nothing queued: the first tone goes out behind the lead; silence outside
-  // a run lets the device go after a while.
+  // Open with nothing queued: the first tone goes out behind the lead (the server's
+  // own start-up comes on top, and is not counted); silence outside a run lets the
+  // device go after a while.
   Clock::time_point StartOrIdle(const Shared::Wanted& wanted) {
     if (wanted.hz == 0.0) {
       if (wanted.expect) {
@@ -188,27 +186,28 @@ class AlsaToneOutput::Player {
     }
     ons_ = wanted.ons;
     playing_ = wanted.hz;
-    low_ = kStartLowFrames;
     std::string error;
-    if (!Beep(kStartLeadFrames, kTickFrames, error)) {
+    if (!Beep(wanted, kLeadFrames, kTickFrames, error)) {
       return Recover(error);
     }
     return LowAt(device_.Queued());
   }
 
-  // A tone and the tick of silence that the rhythm brings after it, in one write, so
-  // that the tone-off needs no wake of its own; the first also has a lead before it.
-  bool Beep(std::int64_t lead, std::int64_t frames, std::string& error) {
-    tailSilent_ = true;
+  // A tone, in one write with the lead before it (the first only) and, during a run,
+  // with the tick of silence that the rhythm brings after it, so that the tone-off
+  // needs no wake of its own. Outside a run a tone keeps on until it is switched off.
+  bool Beep(const Shared::Wanted& wanted, std::int64_t lead, std::int64_t frames,
+            std::string& error) {
+    tailSilent_ = wanted.expect.has_value();
     lastOnAt_ = Clock::now();
-    std::span<std::int16_t> all(samples_.data(),
-                                static_cast<std::size_t>(lead + frames + kTickFrames));
+    std::int64_t silence = tailSilent_ ? kTickFrames : 0;
+    std::span<std::int16_t> all(samples_.data(), static_cast<std::size_t>(lead + frames + silence));
     wave_.SetPitch(0.0);
     wave_.Fill(all.first(static_cast<std::size_t>(lead)));
     wave_.SetPitch(playing_);
     wave_.Fill(all.subspan(static_cast<std::size_t>(lead), static_cast<std::size_t>(frames)));
     wave_.SetPitch(0.0);
-    wave_.Fill(all.last(static_cast<std::size_t>(kTickFrames)));
+    wave_.Fill(all.last(static_cast<std::size_t>(silence)));
     return Write(all, error);
   }
 
@@ -227,17 +226,15 @@ class AlsaToneOutput::Player {
     } else if (wanted.ons != ons_) {
       ons_ = wanted.ons;
       playing_ = wanted.hz;
-      low_ = kLowFrames;
-      written = Beep(0, frames, error);
+      written = Beep(wanted, 0, frames, error);
     } else if (wanted.hz != playing_) {
       playing_ = wanted.hz;
-      low_ = kLowFrames;
       silentSince_ = now;
       if (!tailSilent_) {  // a tone that went on past its tick ends now
         tailSilent_ = true;
         written = Append(0.0, frames, error);
       }
-    } else if (queued > low_) {
+    } else if (queued > kLowFrames) {
       return LowAt(queued);
     } else if (playing_ == 0.0 && now - silentSince_ >= kClosingSilence) {
       return Quieten(wanted);
@@ -266,7 +263,7 @@ class AlsaToneOutput::Player {
 
   // When the queue will be down to the low mark.
   Clock::time_point LowAt(std::int64_t queued) const {
-    return Clock::now() + TimeOf(std::max<std::int64_t>(0, queued - low_));
+    return Clock::now() + TimeOf(std::max<std::int64_t>(0, queued - kLowFrames));
   }
 
   bool Append(double hz, std::int64_t frames, std::string& error) {
@@ -281,7 +278,7 @@ class AlsaToneOutput::Player {
   bool Write(std::span<const std::int16_t> samples, std::string& error) {
     std::int64_t queued = device_.Queued();
     lastWrite_ = device_.Write(samples, error);
-    if (lastWrite_ == 0 && queued <= low_ && device_.Drop(error)) {
+    if (lastWrite_ == 0 && queued <= kLowFrames && device_.Drop(error)) {
       lastWrite_ = -EPIPE;
     }
     return lastWrite_ >= 0;
@@ -314,7 +311,6 @@ class AlsaToneOutput::Player {
   bool tailSilent_ = true;  // the last thing queued is silence
   std::uint64_t ons_ = 0;
   Clock::time_point lastOnAt_;
-  std::int64_t low_ = kLowFrames;
   Clock::time_point silentSince_;
   std::int64_t lastWrite_ = 0;
   std::uint64_t expectations_ = 0;
@@ -331,28 +327,29 @@ AlsaToneOutput::~AlsaToneOutput() {
   shared_->Update([](Shared::Wanted& wanted) {
     wanted.hz = 0.0;
     wanted.quit = true;
+    return true;
   });
   std::unique_lock lock(shared_->mutex);
   shared_->wake.wait_for(lock, kExitWait, [this] { return shared_->finished; });
 }
 
-// A tone-off wakes nobody: the silence after each tone is queued with it, and a tone
-// that went on longer is looked at every few milliseconds.
+// A tone-off during a run wakes nobody: the silence after each tone is queued with it,
+// and a tone that went on longer is looked at every few milliseconds.
 void AlsaToneOutput::Sound(double hz) {
-  shared_->Update(
-      [hz](Shared::Wanted& wanted) {
-        wanted.hz = hz;
-        if (hz != 0.0) {
-          ++wanted.ons;
-        }
-      },
-      hz != 0.0);
+  shared_->Update([hz](Shared::Wanted& wanted) {
+    wanted.hz = hz;
+    if (hz != 0.0) {
+      ++wanted.ons;
+    }
+    return hz != 0.0 || !wanted.expect;
+  });
 }
 
 void AlsaToneOutput::Expect(Clock::time_point at) {
   shared_->Update([at](Shared::Wanted& wanted) {
     wanted.expect = at;
     ++wanted.expectations;
+    return true;
   });
 }
 
@@ -360,6 +357,7 @@ void AlsaToneOutput::Forget() {
   shared_->Update([](Shared::Wanted& wanted) {
     wanted.expect.reset();
     ++wanted.forgettings;
+    return true;
   });
 }
 
