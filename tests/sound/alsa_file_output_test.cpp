@@ -86,7 +86,9 @@ class AlsaFileOutput : public MainFormTest {
     std::ifstream in(OutFile(), std::ios::binary);
     std::vector<char> bytes(std::istreambuf_iterator<char>(in), {});
     std::vector<std::int16_t> samples(bytes.size() / 2);
-    std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
+    if (!samples.empty()) {
+      std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
+    }
     return samples;
   }
 
