@@ -5,7 +5,7 @@
 
 #include "app/Unit1.h"
 #include "sound/pc_speaker_output.h"
-#include "sound/tone.h"
+#include "sound/speaker_hardware.h"
 #include "vcl/command_line.h"
 #include "vcl/help_viewer.h"
 #include "vcl/run_time.h"

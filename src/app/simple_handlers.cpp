@@ -1,6 +1,7 @@
 // The menu commands that need no subsystem of their own: Exit, the two options,
 // Help and the About view.
 #include "app/Unit1.h"
+#include "sound/tone.h"
 
 namespace {
 constexpr int kHelpContents = 3;
@@ -12,6 +13,9 @@ void TMainForm::Exit1Click(TObject* /*Sender*/) {
 
 void TMainForm::mnSoundClick(TObject* /*Sender*/) {
   mnSound->SetChecked(!mnSound->Checked());
+  if (!mnSound->Checked()) {
+    sound::ForgetTone();  // whatever the tone's output holds is dropped
+  }
 }
 
 void TMainForm::mnTimeClick(TObject* /*Sender*/) {

@@ -1,51 +1,44 @@
 #pragma once
-// The tone as a square wave on ALSA's default device, played by a thread of its own so
-// that it follows each change within a few milliseconds. The device is opened for the
-// first tone and closed after two seconds of silence; while it is closed the thread
-// sleeps. A failing device is closed and tried again at the next tone. It does not
-// decide which pitch is heard; it is told.
+// The tone as a square wave on ALSA's default device, played by a thread of its own.
+// The caller's thread only hands over what is wanted and never waits for the device:
+// opening, configuring, writing and closing happen on the tone's thread, which sleeps
+// whenever nothing is due. The device is got ready a few seconds before an expected
+// tone, so that the first beep needs no set-up, and let go when the run is over or
+// after two seconds of silence outside a run.
+//
+// Each tone change is queued at once behind what is already queued, followed by one
+// tick's worth of the new state (on or off), so that the thread wakes about once per
+// change rather than once per period; the queue is only dropped when no more tones are
+// coming. It does not decide which pitch is heard or when; it is told.
 
-#include <array>
-#include <condition_variable>
 #include <memory>
-#include <mutex>
-#include <string>
-#include <thread>
 
-#include "pcm_device.h"
-#include "square_wave.h"
-#include "tone_output.h"
+#include "sound/tone_output.h"
 
 namespace sound {
 
 class AlsaToneOutput : public ToneOutput {
  public:
-  // nullptr, with the reason in error, when the device cannot be opened now.
-  static std::unique_ptr<AlsaToneOutput> Open(std::string& error);
+  // How long before an expected tone the device is opened and configured.
+  static constexpr std::chrono::milliseconds kReadyAhead{3000};
+
+  // Starts the tone's thread; opens nothing yet.
+  AlsaToneOutput();
+  // Silences the tone and ends the thread. A thread stuck in a device that blocks is
+  // left behind after a short wait, so that the program can still end.
   ~AlsaToneOutput() override;
+  AlsaToneOutput(const AlsaToneOutput&) = delete;
+  AlsaToneOutput& operator=(const AlsaToneOutput&) = delete;
 
   void Sound(double hz) override;
+  void Expect(Clock::time_point at) override;
+  void Forget() override;
 
  private:
-  AlsaToneOutput() = default;
-  void Run();
-  bool AwaitTone();
-  void PlayPeriod();
-  void Fail(const std::string& error);
+  struct Shared;
+  class Player;
 
-  PcmDevice device_;  // used by the thread alone once it runs
-  SquareWave wave_{PcmDevice::Rate};
-  std::array<std::int16_t, PcmDevice::PeriodFrames> period_{};
-  bool playing_ = false;  // a tone began since the device was opened
-  unsigned silent_frames_ = 0;
-  bool reported_ = false;  // a failure has been told on standard error
-
-  std::mutex mutex_;
-  std::condition_variable wake_;
-  double hz_ = 0.0;      // the pitch wanted, 0 for silence
-  bool failed_ = false;  // the device failed during the tone now wanted
-  bool quit_ = false;
-  std::thread thread_;
+  std::shared_ptr<Shared> shared_;
 };
 
 }  // namespace sound

@@ -1,7 +1,10 @@
-#include "pcm_device.h"
+#include "sound/pcm_device.h"
+
+#include <alloca.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 namespace sound {
 
@@ -9,95 +12,153 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Queued ahead of the ear at most: what keeps the tone within 20 ms of the port write.
-constexpr snd_pcm_sframes_t LeadFrames = 2 * PcmDevice::PeriodFrames;
-
 // alsa-lib prints its own complaints to standard error; ours say enough.
-void QuietAlsa(const char*, int, const char*, int, const char*, ...) {}
+void QuietAlsa(const char* /*file*/, int /*line*/, const char* /*function*/, int /*err*/,
+               const char* /*format*/, ...) {}
 
-std::string Failure(const char* what, int err) {
-  return std::string(what) + ": " + snd_strerror(err);
+std::string Failure(const AlsaLibrary& alsa, const char* what, int err) {
+  return std::string(what) + ": " + alsa.strerror(err);
+}
+
+std::chrono::nanoseconds FramesToTime(std::int64_t frames) {
+  return std::chrono::nanoseconds(frames * 1'000'000'000LL / PcmDevice::kRate);
+}
+
+std::int64_t TimeToFrames(Clock::duration time) {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(time).count() * PcmDevice::kRate /
+         1'000'000'000LL;
 }
 
 }  // namespace
 
 bool PcmDevice::Open(std::string& error) {
-  snd_lib_error_set_handler(QuietAlsa);
-  int err = snd_pcm_open(&pcm_, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK);
+  alsa_ = Alsa(error);
+  if (alsa_ == nullptr) {
+    return false;
+  }
+  alsa_->lib_error_set_handler(QuietAlsa);
+  int err = alsa_->pcm_open(&pcm_, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK);
   if (err < 0) {
     pcm_ = nullptr;
-    error = Failure("ALSA's default device cannot be opened", err);
+    error = Failure(*alsa_, "ALSA's default device cannot be opened", err);
     return false;
   }
   if (!Configure(error)) {
     Close();
     return false;
   }
-  drained_at_ = Clock::now();
+  started_ = false;
+  drainedAt_ = Clock::now();
   return true;
 }
 
-// Playback starts with the first period, not when the buffer is full, so the lead
-// stays short.
+// Playback starts with the first frame written: the first write holds the lead and the
+// tone, so nothing waits for the buffer to fill.
 bool PcmDevice::Configure(std::string& error) {
-  int err = snd_pcm_set_params(pcm_, SND_PCM_FORMAT_S16_LE, SND_PCM_ACCESS_RW_INTERLEAVED, 1, Rate,
-                               1, BufferMicroseconds);
+  // What snd_pcm_hw_params_alloca does, through the loaded library.
+  std::size_t hwSize = alsa_->pcm_hw_params_sizeof();
+  auto* hw = static_cast<snd_pcm_hw_params_t*>(alloca(hwSize));
+  std::memset(hw, 0, hwSize);
+  unsigned rate = kRate;
+  unsigned buffer = kBufferMicroseconds;
+  unsigned period = kPeriodMicroseconds;
+  int err = alsa_->pcm_hw_params_any(pcm_, hw);
+  if (err >= 0) {
+    err = alsa_->pcm_hw_params_set_rate_resample(pcm_, hw, 1);
+  }
+  if (err >= 0) {
+    err = alsa_->pcm_hw_params_set_access(pcm_, hw, SND_PCM_ACCESS_RW_INTERLEAVED);
+  }
+  if (err >= 0) {
+    err = alsa_->pcm_hw_params_set_format(pcm_, hw, SND_PCM_FORMAT_S16_LE);
+  }
+  if (err >= 0) {
+    err = alsa_->pcm_hw_params_set_channels(pcm_, hw, 1);
+  }
+  if (err >= 0) {
+    err = alsa_->pcm_hw_params_set_rate(pcm_, hw, rate, 0);
+  }
+  if (err >= 0) {
+    err = alsa_->pcm_hw_params_set_buffer_time_near(pcm_, hw, &buffer, nullptr);
+  }
+  if (err >= 0) {
+    err = alsa_->pcm_hw_params_set_period_time_near(pcm_, hw, &period, nullptr);
+  }
+  if (err >= 0) {
+    err = alsa_->pcm_hw_params(pcm_, hw);
+  }
   if (err < 0) {
-    error = Failure("ALSA's default device refuses 48 kHz S16_LE mono", err);
+    error = Failure(*alsa_, "ALSA's default device refuses 48 kHz S16_LE mono", err);
     return false;
   }
-  snd_pcm_sw_params_t* params;
-  snd_pcm_sw_params_alloca(&params);
-  err = snd_pcm_sw_params_current(pcm_, params);
-  if (err >= 0)
-    err = snd_pcm_sw_params_set_start_threshold(pcm_, params, PeriodFrames);
-  if (err >= 0)
-    err = snd_pcm_sw_params(pcm_, params);
-  if (err < 0)
-    error = Failure("ALSA's default device refuses its start threshold", err);
-  return err >= 0;
+  std::size_t swSize = alsa_->pcm_sw_params_sizeof();
+  auto* sw = static_cast<snd_pcm_sw_params_t*>(alloca(swSize));
+  std::memset(sw, 0, swSize);
+  err = alsa_->pcm_sw_params_current(pcm_, sw);
+  if (err >= 0) {
+    err = alsa_->pcm_sw_params_set_start_threshold(pcm_, sw, 1);
+  }
+  if (err >= 0) {
+    err = alsa_->pcm_sw_params(pcm_, sw);
+  }
+  if (err < 0) {
+    error = Failure(*alsa_, "ALSA's default device refuses its start threshold", err);
+    return false;
+  }
+  return true;
 }
 
 void PcmDevice::Close() {
-  if (pcm_)
-    snd_pcm_close(pcm_);
-  pcm_ = nullptr;
-}
-
-std::chrono::nanoseconds PcmDevice::FramesToTime(snd_pcm_sframes_t frames) const {
-  return std::chrono::nanoseconds(frames * 1'000'000'000LL / Rate);
-}
-
-// A device that reports a delay is believed; one that reports none (a plugin that
-// never blocks) is taken to play in real time since the writes began.
-std::chrono::nanoseconds PcmDevice::UntilDue() {
-  Clock::time_point now = Clock::now();
-  snd_pcm_sframes_t delay = 0;
-  if (snd_pcm_delay(pcm_, &delay) == 0 && delay > 0)
-    drained_at_ = now + FramesToTime(delay);
-  snd_pcm_sframes_t room = snd_pcm_avail_update(pcm_);
-  if (room >= 0 && room < static_cast<snd_pcm_sframes_t>(PeriodFrames))
-    return FramesToTime(PeriodFrames);
-  return std::max(std::chrono::nanoseconds(0), drained_at_ - now - FramesToTime(LeadFrames));
-}
-
-bool PcmDevice::Write(std::span<const std::int16_t> period, std::string& error) {
-  snd_pcm_sframes_t written = snd_pcm_writei(pcm_, period.data(), period.size());
-  if (written == -EPIPE || written == -ESTRPIPE || written == -EINTR) {
-    // An underrun or a suspend: start over with a fresh lead.
-    int err = snd_pcm_recover(pcm_, static_cast<int>(written), 1);
-    written = err < 0 ? err : snd_pcm_writei(pcm_, period.data(), period.size());
-    drained_at_ = Clock::now();
+  if (pcm_ != nullptr) {
+    alsa_->pcm_close(pcm_);
   }
-  if (written == -EAGAIN)
-    written = 0;  // no room after all: this period is dropped
+  pcm_ = nullptr;
+  started_ = false;
+}
+
+// By the clock since the writes began: a sound server's reported delay moves in steps
+// of its period (and a stale one stands still), where the clock is steady. The server's
+// own start-up and sink add a constant on top, which is on the safe side.
+std::int64_t PcmDevice::Queued() {
+  return std::max<std::int64_t>(0, TimeToFrames(drainedAt_ - Clock::now()));
+}
+
+std::int64_t PcmDevice::Write(std::span<const std::int16_t> samples, std::string& error) {
+  snd_pcm_sframes_t written = alsa_->pcm_writei(pcm_, samples.data(), samples.size());
+  if (written == -EPIPE || written == -ESTRPIPE || written == -EINTR) {
+    // An underrun or a suspend: the stream starts over empty, and the caller with it.
+    int err = alsa_->pcm_recover(pcm_, static_cast<int>(written), 1);
+    started_ = false;
+    drainedAt_ = Clock::now();
+    if (err < 0) {
+      error = Failure(*alsa_, "ALSA's default device failed", err);
+      return err;
+    }
+    return -EPIPE;
+  }
+  if (written == -EAGAIN) {
+    return 0;  // no room now; nothing was written
+  }
   if (written < 0) {
-    error = Failure("ALSA's default device failed", static_cast<int>(written));
-    Close();
+    error = Failure(*alsa_, "ALSA's default device failed", static_cast<int>(written));
+    return written;
+  }
+  started_ = true;
+  drainedAt_ = std::max(drainedAt_, Clock::now()) + FramesToTime(written);
+  return written;
+}
+
+bool PcmDevice::Drop(std::string& error) {
+  int err = alsa_->pcm_drop(pcm_);
+  if (err >= 0) {
+    err = alsa_->pcm_prepare(pcm_);
+  }
+  started_ = false;
+  drainedAt_ = Clock::now();
+  if (err < 0) {
+    error = Failure(*alsa_, "ALSA's default device failed", err);
     return false;
   }
-  drained_at_ =
-      std::max(drained_at_, Clock::now()) + FramesToTime(written ? written : PeriodFrames);
   return true;
 }
 

@@ -1,6 +1,4 @@
-#include "speaker_hardware.h"
-
-#include "tone.h"
+#include "sound/speaker_hardware.h"
 
 namespace sound {
 
@@ -12,36 +10,48 @@ SpeakerHardware::~SpeakerHardware() {
   Silence();
 }
 
-// The output is chosen at the first tone, so no device is opened before one is needed.
-void SpeakerHardware::Follow(Tone tone) {
+// Chosen when first needed, so that nothing is opened before a run that can sound.
+ToneOutput* SpeakerHardware::Output() {
   if (!chosen_) {
     chosen_ = true;
     output_ = choose_();
   }
-  if (output_)
-    output_->Sound(tone.Hz());
+  return output_.get();
+}
+
+void SpeakerHardware::Follow(Tone tone) {
+  if (ToneOutput* output = Output()) {
+    output->Sound(tone.Hz());
+  }
+}
+
+void SpeakerHardware::Expect(std::chrono::milliseconds untilTone) {
+  if (ToneOutput* output = Output()) {
+    output->Expect(ToneOutput::Clock::now() + untilTone);
+  }
+}
+
+void SpeakerHardware::Forget() {
+  if (output_) {
+    output_->Forget();
+  }
 }
 
 void SpeakerHardware::Silence() {
   chosen_ = true;
-  if (output_ && model_.Audible().Sounding())
+  if (output_ && model_.Audible().Sounding()) {
     output_->Sound(0.0);
+  }
   output_.reset();
 }
 
-namespace {
-SpeakerHardware& Machine() {
+SpeakerHardware& EmulatedHardware() {
   static SpeakerHardware machine(ChooseToneOutput);
   return machine;
 }
-}  // namespace
-
-PortSpace& EmulatedHardware() {
-  return Machine();
-}
 
 void SilenceAtExit() {
-  Machine().Silence();
+  EmulatedHardware().Silence();
 }
 
 }  // namespace sound

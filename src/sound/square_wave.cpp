@@ -1,4 +1,4 @@
-#include "square_wave.h"
+#include "sound/square_wave.h"
 
 namespace sound {
 
@@ -9,15 +9,17 @@ void SquareWave::SetPitch(double hz) {
 
 void SquareWave::Fill(std::span<std::int16_t> samples) {
   if (step_ == 0.0) {
-    for (std::int16_t& sample : samples)
+    for (std::int16_t& sample : samples) {
       sample = 0;
+    }
     return;
   }
   for (std::int16_t& sample : samples) {
-    sample = phase_ < 0.5 ? Amplitude : -Amplitude;
+    sample = phase_ < 0.5 ? kAmplitude : -kAmplitude;
     phase_ += step_;
-    if (phase_ >= 1.0)
+    if (phase_ >= 1.0) {
       phase_ -= 1.0;
+    }
   }
 }
 

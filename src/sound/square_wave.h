@@ -1,6 +1,6 @@
 #pragma once
-// A square wave of signed 16-bit samples: +Amplitude for the first half of each
-// period, -Amplitude for the second, 0 while silent. The phase runs on across pitch
+// A square wave of signed 16-bit samples: +kAmplitude for the first half of each
+// period, -kAmplitude for the second, 0 while silent. The phase runs on across pitch
 // changes and pauses, so nothing but the wave's own steps is ever produced. It knows
 // nothing of devices.
 
@@ -11,7 +11,7 @@ namespace sound {
 
 class SquareWave {
  public:
-  static constexpr std::int16_t Amplitude = 8192;  // a quarter of full scale
+  static constexpr std::int16_t kAmplitude = 8192;  // a quarter of full scale
 
   explicit SquareWave(unsigned rate) : rate_(rate) {}
 

@@ -2,6 +2,8 @@
 // change during a run, fixes the reference tick and starts the timer; Stop undoes it and
 // shows a last value. Working out the values shown is the tick update's business.
 #include "app/Unit1.h"
+#include "sound/tone.h"
+#include "timekeeping/signal_lead.h"
 #include "timekeeping/tick_arithmetic.h"
 #include "vcl/reader.h"
 
@@ -26,6 +28,9 @@ void StartRun(TMainForm& form, TObject* Sender) {
     ReferenceTick =
         timekeeping::AddWrapping(ReferenceTick, timekeeping::PresetMilliseconds(PresetText));
   }
+  if (form.mnSound->Checked()) {
+    timekeeping::ExpectSignalTone(form);  // ready before the first beep
+  }
   form.UpdateTime(Sender);
   // Shown even with Lap down, so that a run always shows its first value.
   form.ShowDigits(Sender);
@@ -39,6 +44,7 @@ void StopRun(TMainForm& form, TObject* Sender) {
   if (form.ToneMaySound()) {
     SpeakerOff();  // leave no tone sounding after the run
   }
+  sound::ForgetTone();
   form.btStart->SetCaption("Start");
   EnableRunLockedControls(form, true);
   form.UpdateTime(Sender);

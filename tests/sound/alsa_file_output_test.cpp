@@ -1,6 +1,6 @@
 // The ALSA output on a real ALSA device: the `file` plugin over `null`, configured
 // privately, so the samples the program plays can be read back. The plugin never
-// blocks, so these also show that the output paces itself.
+// blocks, so these also show that the output paces itself by the clock.
 #include <alsa/asoundlib.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -12,12 +12,14 @@
 #include <thread>
 #include <vector>
 
-#include "alsa_hardware.h"
 #include "app/Unit1.h"
+#include "sound/alsa_hardware.h"
 #include "sound/alsa_tone_output.h"
+#include "sound/pcm_device.h"
 #include "sound/speaker_hardware.h"
+#include "sound/square_wave.h"
+#include "sound/tone_analysis.h"
 #include "support/main_form_fixture.h"
-#include "tone_analysis.h"
 
 namespace {
 
@@ -25,8 +27,8 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-constexpr double Rate = sound::PcmDevice::Rate;
-constexpr int A = sound::SquareWave::Amplitude;
+constexpr double Rate = sound::PcmDevice::kRate;
+constexpr int A = sound::SquareWave::kAmplitude;
 
 fs::path Dir() {
   return fs::temp_directory_path() / ("velsora-alsa-" + std::to_string(getpid()));
@@ -84,7 +86,9 @@ class AlsaFileOutput : public MainFormTest {
     std::ifstream in(OutFile(), std::ios::binary);
     std::vector<char> bytes(std::istreambuf_iterator<char>(in), {});
     std::vector<std::int16_t> samples(bytes.size() / 2);
-    std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
+    if (!samples.empty()) {
+      std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
+    }
     return samples;
   }
 
@@ -110,20 +114,19 @@ TEST_F(AlsaFileOutput, AlarmRhythmIsA300HzSquareWaveAndSilence) {
   std::vector<std::int16_t> samples = Played();
   EXPECT_TRUE(std::all_of(samples.begin(), samples.end(),
                           [](int s) { return s == A || s == -A || s == 0; }));
-  // Paced by the clock: about as much sound as time went by, not a burst.
-  EXPECT_NEAR(samples.size() / Rate, elapsed, elapsed / 10);
+  // Paced by the clock: as much sound as time went by and at most a tick queued ahead
+  // of it, not a burst.
+  EXPECT_GT(samples.size() / Rate, elapsed - 0.05);
+  EXPECT_LT(samples.size() / Rate, elapsed + 0.3);
   std::vector<ToneRun> tones = FindTones(samples, Rate, 1);
   ASSERT_EQ(tones.size(), 2u);
-  EXPECT_EQ(tones[0].begin, 0u);  // nothing is queued before the first tone
-  // Tone, silence, tone, each as long as the ticks between its port writes, to a
-  // period. The first tone alone starts with nothing queued ahead of it, so it also
-  // carries the lead of up to three periods that every later edge has.
+  // Only a short lead of silence is queued before the first tone.
+  EXPECT_GT(tones[0].begin, 0u);
+  EXPECT_LT(tones[0].begin / Rate, 0.05);
+  // Tone, silence, tone, each as long as the ticks between its port writes.
   std::size_t edges[] = {tones[0].begin, tones[0].end, tones[1].begin, tones[1].end};
-  double period = sound::PcmDevice::PeriodFrames / Rate;
   for (int i = 0; i < 3; ++i) {
-    double lead = i == 0 ? 2 * period : 0.0;
-    EXPECT_NEAR((edges[i + 1] - edges[i]) / Rate, seconds(at[i + 1] - at[i]) + lead, 1.5 * period)
-        << i;
+    EXPECT_NEAR((edges[i + 1] - edges[i]) / Rate, seconds(at[i + 1] - at[i]), 0.02) << i;
   }
   for (const ToneRun& tone : tones)
     EXPECT_NEAR(tone.hz, 300.02, 1.0);
@@ -137,8 +140,11 @@ TEST_F(AlsaFileOutput, ClosesAfterTwoSecondsOfSilenceAndSleeps) {
   Clock::time_point silent = Clock::now();
   while (FileOpen() && Clock::now() - silent < 4s)
     std::this_thread::sleep_for(10ms);
+  // Two seconds of silence, counted once the output looks again after the tone-off,
+  // which it does not wait for: a tick's silence was queued with the tone.
   double closedAfter = std::chrono::duration<double>(Clock::now() - silent).count();
-  EXPECT_NEAR(closedAfter, 2.0, 0.1);
+  EXPECT_GE(closedAfter, 1.9);
+  EXPECT_LE(closedAfter, 2.5);
 
   double cpu = CpuSeconds();
   std::this_thread::sleep_for(500ms);
@@ -154,8 +160,31 @@ TEST_F(AlsaFileOutput, ClosesAfterTwoSecondsOfSilenceAndSleeps) {
   // The device was opened anew, so the file holds the second tone alone.
   std::vector<ToneRun> tones = FindTones(Played(), Rate, 1);
   ASSERT_EQ(tones.size(), 1u);
-  EXPECT_EQ(tones[0].begin, 0u);  // nothing is queued before the first tone
+  EXPECT_LT(tones[0].begin / Rate, 0.05);  // only a short lead before the first tone
   EXPECT_NEAR(tones[0].hz, 300.02, 1.0);
 }
 
 }  // namespace
+
+// An expected tone gets the device ready shortly before it, with nothing played, and
+// Forget lets it go at once; before that nothing is open.
+TEST_F(AlsaFileOutput, ReadyShortlyBeforeAnExpectedToneAndLetGoByForget) {
+  Clock::time_point expected = Clock::now() + sound::AlsaToneOutput::kReadyAhead + 600ms;
+  hardware->Expect(std::chrono::duration_cast<std::chrono::milliseconds>(expected - Clock::now()));
+  std::this_thread::sleep_for(300ms);
+  EXPECT_FALSE(FileOpen()) << "opened long before the tone";
+  while (!FileOpen() && Clock::now() < expected) {
+    std::this_thread::sleep_for(10ms);
+  }
+  double ahead = std::chrono::duration<double>(expected - Clock::now()).count();
+  EXPECT_NEAR(ahead, std::chrono::duration<double>(sound::AlsaToneOutput::kReadyAhead).count(),
+              0.2);
+  std::this_thread::sleep_for(200ms);
+  EXPECT_TRUE(FileOpen());
+  EXPECT_TRUE(Played().empty()) << "played before the tone";
+  hardware->Forget();
+  for (int i = 0; i < 50 && FileOpen(); ++i) {
+    std::this_thread::sleep_for(10ms);
+  }
+  EXPECT_FALSE(FileOpen());
+}

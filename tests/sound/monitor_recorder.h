@@ -1,13 +1,13 @@
 #pragma once
-// Records the private daemon's null-sink monitor through parec (S16_LE mono, 48 kHz,
-// 5 ms fragments) and maps each sample to the steady clock. The map takes the
+// Records a private sound server's null-sink monitor through parec (S16_LE mono,
+// 48 kHz, short fragments) and maps each sample to the steady clock. The map takes the
 // chunk that arrived soonest after its samples as the anchor, so it never places a
 // sample earlier than it was delivered; the sink renders up to one fragment ahead of
 // its clock, which bounds the error the other way.
 
 #include <algorithm>
 
-#include "private_pulse.h"
+#include "sound/private_pulse.h"
 
 namespace private_pulse {
 
@@ -15,13 +15,19 @@ class MonitorRecorder {
  public:
   static constexpr double Rate = 48000;
 
-  MonitorRecorder(const Daemon& daemon, const fs::path& errPath) {
+  MonitorRecorder(const Daemon& daemon, const fs::path& errPath)
+      : MonitorRecorder(daemon.Environment(), std::string(Daemon::SinkName) + ".monitor", errPath,
+                        5) {}
+  // The source of a server reached with env; a server that holds back its capture
+  // fragments (pipewire-pulse: 2 s by default) is asked for short ones.
+  MonitorRecorder(const std::vector<std::string>& env, const std::string& source,
+                  const fs::path& errPath, int latencyMs) {
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0)
       return;
-    pid_ = Spawn({"parec", "-d", std::string(Daemon::SinkName) + ".monitor", "--raw",
-                  "--format=s16le", "--rate=48000", "--channels=1", "--latency-msec=5"},
-                 daemon.Environment(), fds[1], errPath);
+    pid_ = Spawn({"parec", "-d", source, "--raw", "--format=s16le", "--rate=48000", "--channels=1",
+                  "--latency-msec=" + std::to_string(latencyMs)},
+                 env, fds[1], errPath);
     close(fds[1]);
     reader_ = std::thread([this, fd = fds[0]] { Read(fd); });
   }

@@ -6,13 +6,13 @@
 #include <algorithm>
 #include <vector>
 
-#include "tone_analysis.h"
+#include "sound/tone_analysis.h"
 
 namespace {
 
 using sound::SquareWave;
 constexpr unsigned Rate = 48000;
-constexpr std::int16_t A = SquareWave::Amplitude;
+constexpr std::int16_t A = SquareWave::kAmplitude;
 
 std::vector<std::int16_t> Samples(SquareWave& wave, std::size_t count) {
   std::vector<std::int16_t> samples(count);
