@@ -2,6 +2,8 @@
 #include "vcl/internal/bitmap_data.h"
 
 #include <cstdint>
+#include <cstring>
+#include <vector>
 
 namespace vcl {
 
@@ -33,12 +35,26 @@ QImage StretchNearest(const QImage& source, int width, int height) {
   if (to.isNull()) {
     return {};
   }
+  // Columns worked out once for all rows; a row that reads the same source row as the
+  // one above it (in an icon made two or four times larger, all but the first of each
+  // run) is a copy of that one.
+  std::vector<int> sourceX(static_cast<std::size_t>(width));
+  for (int x = 0; x < width; ++x) {
+    sourceX[static_cast<std::size_t>(x)] = static_cast<int>(std::int64_t{x} * from.width() / width);
+  }
+  const std::size_t rowBytes = static_cast<std::size_t>(width) * sizeof(QRgb);
+  int previousY = -1;
   for (int y = 0; y < height; ++y) {
     const int sourceY = static_cast<int>(std::int64_t{y} * from.height() / height);
-    const auto* sourceRow = reinterpret_cast<const QRgb*>(from.constScanLine(sourceY));
     auto* row = reinterpret_cast<QRgb*>(to.scanLine(y));
+    if (sourceY == previousY) {
+      std::memcpy(row, to.constScanLine(y - 1), rowBytes);
+      continue;
+    }
+    previousY = sourceY;
+    const auto* sourceRow = reinterpret_cast<const QRgb*>(from.constScanLine(sourceY));
     for (int x = 0; x < width; ++x) {
-      row[x] = sourceRow[std::int64_t{x} * from.width() / width];
+      row[x] = sourceRow[sourceX[static_cast<std::size_t>(x)]];
     }
   }
   return to;

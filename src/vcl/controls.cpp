@@ -57,6 +57,11 @@ void TControl::PlaceAt(const TRect& bounds) {
   InvalidateOnParent();
 }
 
+void TControl::FitPendingSize() {
+  fitPending_ = false;
+  FitSize();
+}
+
 void TControl::SetVisible(bool visible) {
   if (visible == visible_) {
     return;

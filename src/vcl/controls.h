@@ -33,10 +33,16 @@ class TControl : public TComponent {
   TWinControl* Parent() const { return parent_; }
   void SetParent(TWinControl* parent);
 
-  TRect BoundsRect() const { return bounds_; }
+  TRect BoundsRect() const {
+    SettleSize();
+    return bounds_;
+  }
   int Left() const { return bounds_.Left; }
   int Top() const { return bounds_.Top; }
-  int Width() const { return bounds_.Width; }
+  int Width() const {
+    SettleSize();
+    return bounds_.Width;
+  }
   int Height() const { return bounds_.Height; }
   void SetBounds(int left, int top, int width, int height);
   void SetWidth(int width);
@@ -62,18 +68,31 @@ class TControl : public TComponent {
   virtual void ParentChanged() {}
   // Sets the bounds without asking the parent to re-align (the parent's own packing).
   void PlaceAt(const TRect& bounds);
+  // For a kind whose width follows its content: FitSize runs when the width is next
+  // read (a paint, a hit test, a query), not now, so that a control nobody shows or
+  // asks about yet costs nothing (a hidden view's text is never measured at start).
+  void DeferFitSize() { fitPending_ = true; }
+  virtual void FitSize() {}
 
  private:
   friend class TWinControl;
   // Marks the parent's area under the control, for a control painted on that parent.
   void InvalidateOnParent() const;
+  // Reading a size is logically const; working out a deferred one is not.
+  void SettleSize() const {
+    if (fitPending_) {
+      const_cast<TControl*>(this)->FitPendingSize();
+    }
+  }
+  void FitPendingSize();
   TWinControl* parent_ = nullptr;
   TRect bounds_;
   bool visible_ = true;
   bool enabled_ = true;
   TAlign align_ = TAlign::alNone;
-  bool windowed_ = false;  // a TWinControl, known also while the control is freed
-  int packKey_ = 0;        // Left when it became left-aligned: its place in the packing
+  bool windowed_ = false;    // a TWinControl, known also while the control is freed
+  bool fitPending_ = false;  // FitSize deferred until the width is read
+  int packKey_ = 0;          // Left when it became left-aligned: its place in the packing
 };
 
 class TGraphicControl : public TControl {

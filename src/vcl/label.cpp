@@ -4,7 +4,10 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <QWidget>
+
 #include "vcl/internal/qt_look.h"
+#include "vcl/win_control.h"
 
 namespace vcl {
 namespace {
@@ -19,9 +22,7 @@ void TLabel::SetCaption(const std::string& caption) {
     return;
   }
   caption_ = caption;
-  textWidth_ = -1;
-  FitToText();
-  Invalidate();
+  TextChanged();
 }
 
 void TLabel::SetFont(const TFont& font) {
@@ -29,9 +30,7 @@ void TLabel::SetFont(const TFont& font) {
     return;
   }
   font_ = font;
-  textWidth_ = -1;
-  FitToText();
-  Invalidate();
+  TextChanged();
 }
 
 void TLabel::SetColor(TColor color) {
@@ -42,7 +41,27 @@ void TLabel::SetColor(TColor color) {
   Invalidate();
 }
 
+void TLabel::TextChanged() {
+  textWidth_ = -1;
+  // A label on a surface not shown (every About label while the program starts) is
+  // measured when its width is first read: a font engine less before the window maps.
+  if (Parent() != nullptr && Parent()->ClientHandle()->isVisible()) {
+    FitToText();
+  } else {
+    DeferFitSize();
+  }
+  Invalidate();
+}
+
 void TLabel::BoundsChanged() {
+  if (textWidth_ < 0) {
+    DeferFitSize();
+  } else {
+    FitToText();
+  }
+}
+
+void TLabel::FitSize() {
   FitToText();
 }
 

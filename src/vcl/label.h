@@ -20,8 +20,10 @@ class TLabel : public TGraphicControl {
 
  protected:
   void BoundsChanged() override;  // keeps the width of the text
+  void FitSize() override;        // a deferred measure of the text
 
  private:
+  void TextChanged();
   void FitToText();
   std::string caption_;
   TFont font_;

@@ -269,7 +269,7 @@ bool TControl::Covered() const {
       continue;
     }
     const auto* above = static_cast<const TWinControl*>(sibling);
-    if (above->creationIndex_ > below && Contains(above->bounds_, bounds_)) {
+    if (above->creationIndex_ > below && Contains(above->BoundsRect(), BoundsRect())) {
       return true;
     }
   }

@@ -1,6 +1,8 @@
 // Places of controls: the left-aligned packing, client alignment, auto-size and the
 // width of labels.
 #include <QFontMetrics>
+#include <QImage>
+#include <QWidget>
 #include <functional>
 #include <string>
 #include <vector>
@@ -155,6 +157,27 @@ TEST(LabelTest, WidthFollowsTheTextWhateverWidthItIsGiven) {
   EXPECT_EQ(label->Height(), 16);
   label->SetBounds(16, 20, 500, 16);
   EXPECT_EQ(label->Width(), metrics.horizontalAdvance(QStringLiteral("Velsora 1.0")));
+}
+
+// A label whose surface was hidden when it got its text is measured when first read;
+// a surface painting it before anyone read its width shows all of its text all the same.
+TEST(LabelTest, TextSetWhileHiddenIsPaintedWholeWithoutItsWidthRead) {
+  const vcl::TFont font{.Name = "Arial", .Height = -13, .Bold = true, .Color = vcl::clLime};
+  std::vector<QImage> grabs;
+  for (const bool widthRead : {true, false}) {
+    TPanel panel(nullptr);
+    panel.SetBounds(0, 0, 200, 24);
+    auto* label = new vcl::TLabel(&panel);
+    label->SetParent(&panel);
+    label->SetFont(font);
+    label->SetBounds(4, 4, 0, 16);
+    label->SetCaption("by the Velsora authors");
+    if (widthRead) {
+      EXPECT_GT(label->Width(), 100);
+    }
+    grabs.push_back(panel.Handle()->grab().toImage());
+  }
+  EXPECT_EQ(grabs[0], grabs[1]);
 }
 
 TEST(FontTest, ArialOfHeightMinus13IsALiberationSansOf13Pixels) {

@@ -65,6 +65,29 @@ TEST(StretchNearest, WideningRepeatsColumns) {
   EXPECT_EQ(RowsShown(scaled), (std::vector<int>{0, 0}));
 }
 
+TEST(StretchNearest, EveryPixelComesFromItsNearestSourcePixel) {
+  struct Case {
+    QSize from, to;
+  };
+  for (const Case& c : {Case{{32, 32}, {64, 64}}, Case{{32, 32}, {128, 128}},
+                        Case{{20, 44}, {19, 35}}, Case{{3, 3}, {7, 8}}, Case{{5, 4}, {2, 9}}}) {
+    SCOPED_TRACE(testing::Message() << c.from.width() << "x" << c.from.height() << " to "
+                                    << c.to.width() << "x" << c.to.height());
+    const QImage source = Numbered(c.from.width(), c.from.height());
+    const QImage scaled = vcl::StretchNearest(source, c.to.width(), c.to.height());
+    ASSERT_EQ(scaled.size(), c.to);
+    int wrong = 0;
+    for (int y = 0; y < c.to.height(); ++y) {
+      for (int x = 0; x < c.to.width(); ++x) {
+        const int sx = x * c.from.width() / c.to.width();
+        const int sy = y * c.from.height() / c.to.height();
+        wrong += scaled.pixel(x, y) != source.pixel(sx, sy) ? 1 : 0;
+      }
+    }
+    EXPECT_EQ(wrong, 0);
+  }
+}
+
 TEST(StretchNearest, NothingToShow) {
   EXPECT_TRUE(vcl::StretchNearest(Numbered(20, 44), 0, 35).isNull());
   EXPECT_TRUE(vcl::StretchNearest(Numbered(20, 44), 19, 0).isNull());
