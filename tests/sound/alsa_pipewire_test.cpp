@@ -26,22 +26,9 @@ using private_pulse::Clock;
 using private_pulse::MonitorRecorder;
 using private_pulse::Ms;
 
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
-
 class AlsaPipeWire : public MainFormTest, public testing::WithParamInterface<int> {
  protected:
-  // ALSA reads its configuration once, so it is pointed at the pulse plugin before its
-  // first use; the plugin finds each test's server through PULSE_SERVER.
-  static void SetUpTestSuite() {
-    fs::create_directories(Dir());
-    std::ofstream(Dir() / "asound.conf")
-        << "pcm.!default { type pulse }\nctl.!default { type pulse }\n";
-    setenv("ALSA_CONFIG_PATH", (Dir() / "asound.conf").c_str(), 1);
-    snd_config_update_free_global();
-  }
+  static void SetUpTestSuite() { PointAlsaAtPulsePlugin(Dir()); }
   static void TearDownTestSuite() { fs::remove_all(Dir()); }
   static fs::path Dir() {
     return fs::temp_directory_path() / ("velsora-pipewire-" + std::to_string(getpid()));

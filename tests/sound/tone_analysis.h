@@ -3,6 +3,7 @@
 // `threshold` in magnitude, its pitch counted from its sign changes. It does not
 // judge what it finds.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -43,4 +44,10 @@ inline std::vector<ToneRun> FindTones(std::span<const std::int16_t> samples, dou
     tones.push_back({begin, i, PitchOf(samples.subspan(begin, i - begin), rate)});
   }
   return tones;
+}
+
+// The middle value of the measurements (of the two middle ones, the upper).
+inline double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
 }
