@@ -43,6 +43,13 @@ caption_is_name || fail "the shown window's names are $(names) during a run"
 
 xdotool windowminimize "$WID"
 wait_until "the window minimised" hidden
+# The program learns of the state from the window manager a moment after it is set.
+names_counting() {
+  local wm net
+  IFS='|' read -r wm net < <(names)
+  [ -n "$(count "$wm")" ] && [ -n "$(count "$net")" ]
+}
+wait_until "the minimised window's names following the running time" names_counting
 # Both names count up, each reading no lower than the one before, over a second.
 last=-1
 seen=0
