@@ -1,11 +1,16 @@
 // Menu items as Qt actions: on the bar, or in the menu that an item with children opens.
+// The bar's rows: Qt hides items that do not fit behind an overflow button; the bar moves
+// them to a row of their own below instead.
 #include "vcl/menus.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QResizeEvent>
 #include <QShortcut>
+#include <algorithm>
 
 #include "vcl/internal/dispatch.h"
 #include "vcl/internal/menu_font.h"
@@ -13,6 +18,28 @@
 
 namespace vcl {
 namespace {
+
+// How many of the row's first items Qt shows whole within the row's width.
+std::size_t ShownCount(QMenuBar& row) {
+  const QList<QAction*> actions = row.actions();
+  std::size_t shown = 0;
+  while (shown < static_cast<std::size_t>(actions.size())) {
+    const QRect place = row.actionGeometry(actions[static_cast<qsizetype>(shown)]);
+    if (place.isEmpty() || place.right() >= row.width()) {
+      break;
+    }
+    ++shown;
+  }
+  return shown;
+}
+
+void PlaceRow(QMenuBar& row, int top, int width) {
+  const QSize old = row.size();
+  row.setGeometry(0, top, width, row.sizeHint().height());
+  // A hidden bar is told its new size only when shown; it measures its items now.
+  QResizeEvent resized(row.size(), old);
+  QCoreApplication::sendEvent(&row, &resized);
+}
 
 // The first enabled item for the key, in an enabled menu.
 TMenuItem* FindShortCut(const std::vector<TMenuItem*>& items, TShortCut shortCut) {
@@ -149,6 +176,58 @@ void TMenuItem::Click() {
 
 QAction* TMenuItem::Action() const {
   return action_;
+}
+
+void TMainMenu::AttachTo(QWidget* window) {
+  bar_->setParent(window);
+  for (QMenuBar* row : rows_) {
+    row->setParent(window);
+  }
+  bar_->setVisible(window != nullptr);
+}
+
+int TMainMenu::ArrangeRows(int width) {
+  std::vector<QAction*> pending;
+  for (TMenuItem* item : items_) {
+    pending.push_back(item->action_);
+  }
+  // Usually all items stand on the first row already, and fit.
+  const bool oneRow = std::all_of(rows_.begin(), rows_.end(),
+                                  [](const QMenuBar* row) { return row->actions().isEmpty(); });
+  if (oneRow && bar_->actions() == QList<QAction*>(pending.begin(), pending.end())) {
+    PlaceRow(*bar_, 0, width);
+    if (ShownCount(*bar_) == pending.size()) {
+      return bar_->height();
+    }
+  }
+  // All items back on the first row, in their order; what does not fit moves down.
+  for (QMenuBar* row : rows_) {
+    row->clear();
+    row->hide();
+  }
+  bar_->clear();
+  int top = 0;
+  QMenuBar* row = bar_;
+  for (std::size_t next = 0;; ++next) {
+    row->addActions(QList<QAction*>(pending.begin(), pending.end()));
+    PlaceRow(*row, top, width);
+    // One item always stays, even one too wide for the row on its own.
+    const std::size_t kept = std::max<std::size_t>(ShownCount(*row), 1);
+    if (kept >= pending.size()) {
+      return top + row->height();
+    }
+    for (std::size_t i = kept; i < pending.size(); ++i) {
+      row->removeAction(pending[i]);
+    }
+    pending.erase(pending.begin(), pending.begin() + static_cast<std::ptrdiff_t>(kept));
+    top += row->height();
+    if (next == rows_.size()) {
+      rows_.push_back(NewMenuBar());
+      rows_.back()->setParent(bar_->parentWidget());
+    }
+    row = rows_[next];
+    row->show();
+  }
 }
 
 }  // namespace vcl
