@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -66,7 +65,8 @@ PcSpeakerOutput::~PcSpeakerOutput() {
 }
 
 void PcSpeakerOutput::Sound(double hz) {
-  const input_event event = ToneEvent(static_cast<int>(std::lround(hz)));
+  // Rounded here rather than by the maths library, which the program does not link.
+  const input_event event = ToneEvent(static_cast<int>(hz + 0.5));
   if (write(fd_, &event, sizeof event) == static_cast<ssize_t>(sizeof event) || reported_) {
     return;
   }

@@ -2,11 +2,11 @@
 #include "vcl/application.h"
 
 #include <QApplication>
-#include <QStyleFactory>
 #include <QtGlobal>
 
 #include "vcl/forms.h"
 #include "vcl/internal/accessible.h"
+#include "vcl/internal/application_style.h"
 #include "vcl/internal/form_window.h"
 #include "vcl/internal/icon_name.h"
 #include "vcl/services.h"
@@ -28,7 +28,7 @@ TApplication::TApplication()
       iconName_(std::make_unique<IconNameWriter>()) {
   // The menu font was measured in this style: Fusion needs 189 of the window's 192
   // pixels for the bar's four items (Debian 12, Qt 6.4).
-  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  QApplication::setStyle(NewApplicationStyle());
   InstallAccessibility();
   Application = this;
 }

@@ -1,5 +1,7 @@
 #include "vcl/internal/x11.h"
 
+#include <dlfcn.h>
+
 #include <QtGui/qguiapplication_platform.h>
 #include <QGuiApplication>
 #include <QWidget>
@@ -7,6 +9,54 @@
 #include <cstring>
 
 namespace vcl {
+namespace {
+
+struct LoadedXcb {
+  XcbFunctions functions{};
+  bool complete = false;
+};
+
+template <typename Function>
+bool Take(void* library, const char* name, Function& function) {
+  function = reinterpret_cast<Function>(dlsym(library, name));
+  return function != nullptr;
+}
+
+// Only a copy already loaded is taken (RTLD_NOLOAD): off X11 there is none, and the
+// properties are not written. Never closed, like the plugin that holds it.
+LoadedXcb Load() {
+  LoadedXcb loaded;
+  void* library = dlopen("libxcb.so.1", RTLD_LAZY | RTLD_NOLOAD);
+  if (library == nullptr) {
+    return loaded;
+  }
+  XcbFunctions& f = loaded.functions;
+  loaded.complete =
+      Take(library, "xcb_change_property", f.change_property) &&
+      Take(library, "xcb_change_window_attributes", f.change_window_attributes) &&
+      Take(library, "xcb_flush", f.flush) && Take(library, "xcb_get_geometry", f.get_geometry) &&
+      Take(library, "xcb_get_geometry_reply", f.get_geometry_reply) &&
+      Take(library, "xcb_get_property", f.get_property) &&
+      Take(library, "xcb_get_property_reply", f.get_property_reply) &&
+      Take(library, "xcb_get_property_value", f.get_property_value) &&
+      Take(library, "xcb_get_property_value_length", f.get_property_value_length) &&
+      Take(library, "xcb_get_window_attributes", f.get_window_attributes) &&
+      Take(library, "xcb_get_window_attributes_reply", f.get_window_attributes_reply) &&
+      Take(library, "xcb_grab_server", f.grab_server) &&
+      Take(library, "xcb_ungrab_server", f.ungrab_server) &&
+      Take(library, "xcb_intern_atom", f.intern_atom) &&
+      Take(library, "xcb_intern_atom_reply", f.intern_atom_reply) &&
+      Take(library, "xcb_send_event", f.send_event);
+  return loaded;
+}
+
+// Looked up once the platform has a connection, so after Qt's plugin loaded libxcb.
+const LoadedXcb& Loaded() {
+  static const LoadedXcb loaded = Load();
+  return loaded;
+}
+
+}  // namespace
 
 xcb_connection_t* X11Connection() {
   // Asked once per application object: Qt's lookup of the interface casts its way
@@ -15,16 +65,22 @@ xcb_connection_t* X11Connection() {
   static xcb_connection_t* connection = nullptr;
   if (askedOf != qGuiApp) {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    connection = x11 != nullptr ? x11->connection() : nullptr;
+    connection = x11 != nullptr && x11->connection() != nullptr && Loaded().complete
+                     ? x11->connection()
+                     : nullptr;
     askedOf = qGuiApp;
   }
   return connection;
 }
 
+const XcbFunctions& Xcb() {
+  return Loaded().functions;
+}
+
 xcb_atom_t InternAtom(xcb_connection_t* connection, const char* name) {
   const xcb_intern_atom_cookie_t cookie =
-      xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
-  xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+      Xcb().intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
+  xcb_intern_atom_reply_t* reply = Xcb().intern_atom_reply(connection, cookie, nullptr);
   const xcb_atom_t atom = reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
   std::free(reply);
   return atom;

@@ -8,9 +8,34 @@ class QWidget;
 
 namespace vcl {
 
+// The libxcb functions the program calls. They are taken from the copy Qt's X11
+// platform plugin loaded, not linked: a link would make every start load and relocate
+// libxcb before Qt needs it, and every symbol lookup of every library pass one more.
+struct XcbFunctions {
+  decltype(&xcb_change_property) change_property;
+  decltype(&xcb_change_window_attributes) change_window_attributes;
+  decltype(&xcb_flush) flush;
+  decltype(&xcb_get_geometry) get_geometry;
+  decltype(&xcb_get_geometry_reply) get_geometry_reply;
+  decltype(&xcb_get_property) get_property;
+  decltype(&xcb_get_property_reply) get_property_reply;
+  decltype(&xcb_get_property_value) get_property_value;
+  decltype(&xcb_get_property_value_length) get_property_value_length;
+  decltype(&xcb_get_window_attributes) get_window_attributes;
+  decltype(&xcb_get_window_attributes_reply) get_window_attributes_reply;
+  decltype(&xcb_grab_server) grab_server;
+  decltype(&xcb_ungrab_server) ungrab_server;
+  decltype(&xcb_intern_atom) intern_atom;
+  decltype(&xcb_intern_atom_reply) intern_atom_reply;
+  decltype(&xcb_send_event) send_event;
+};
+
 // The connection, or none off X11 (the offscreen platform may answer for X11 too,
-// without a connection).
+// without a connection) or when libxcb's functions cannot be had.
 xcb_connection_t* X11Connection();
+
+// libxcb's functions; to be called only while X11Connection() gives a connection.
+const XcbFunctions& Xcb();
 
 // The atom of that name, or XCB_ATOM_NONE.
 xcb_atom_t InternAtom(xcb_connection_t* connection, const char* name);
