@@ -4,22 +4,18 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/Unit1.h"
 #include "vcl/files.h"
 
 namespace {
 
-// Loads the skin `name` into `image` when the current directory holds a plain file of
-// that name, in this case or another. A file that fails is reported and leaves the
-// picture as it was, so the remaining steps of start-up still run.
-void LoadSkin(TImage* image, const std::string& name) {
-  const std::optional<std::string> file = FindFileIgnoringCase(name);
-  if (!file) {
-    return;
-  }
+// Loads the skin file into `image`. A file that fails is reported and leaves the picture
+// as it was, so the remaining steps of start-up still run.
+void LoadSkin(TImage* image, const std::string& file) {
   try {
-    image->Picture().LoadFromFile(*file);
+    image->Picture().LoadFromFile(file);
   } catch (const Exception& error) {
     Application->ShowException(error);
   }
@@ -29,11 +25,23 @@ void LoadSkin(TImage* image, const std::string& name) {
 
 void TMainForm::LoadSkins() {
   const std::array<TImage*, 10> holders = Holders();
+  // Each skin is a plain file of its name in the current directory, in this case or
+  // another.
+  std::vector<TImage*> images(holders.begin(), holders.end());
+  std::vector<std::string> names;
   for (std::size_t d = 0; d < holders.size(); ++d) {
-    LoadSkin(holders[d], std::to_string(d) + ".BMP");
+    names.push_back(std::to_string(d) + ".BMP");
   }
-  LoadSkin(imDot, "Z.BMP");
-  LoadSkin(imCol1, "Y.BMP");
+  images.push_back(imDot);
+  names.push_back("Z.BMP");
+  images.push_back(imCol1);
+  names.push_back("Y.BMP");
+  const std::vector<std::optional<std::string>> files = FindFilesIgnoringCase(names);
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    if (files[i]) {
+      LoadSkin(images[i], *files[i]);
+    }
+  }
   imCol2->SetPicture(imCol1->Picture());
   for (TImage* digit : StripDigits()) {
     digit->SetPicture(i0->Picture());

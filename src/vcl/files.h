@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace vcl {
 
@@ -11,8 +12,11 @@ namespace vcl {
 // devices, broken links and link loops are not files here.
 bool FileExists(const std::string& name);
 
-// `name` when a plain file of exactly that name exists in the current directory;
-// otherwise the first plain file whose name equals it ignoring ASCII case; otherwise none.
-std::optional<std::string> FindFileIgnoringCase(const std::string& name);
+// For each name, in order: the name when a plain file of exactly that name exists in the
+// current directory; otherwise the first plain file, in byte order, whose name equals it
+// ignoring ASCII case; otherwise none. The directory is read at most once for all the
+// names, and only when one of them has no exact match.
+std::vector<std::optional<std::string>> FindFilesIgnoringCase(
+    const std::vector<std::string>& names);
 
 }  // namespace vcl

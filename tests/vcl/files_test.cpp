@@ -5,7 +5,9 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "support/row_name.h"
 #include "support/temporary_directory.h"
@@ -72,25 +74,28 @@ INSTANTIATE_TEST_SUITE_P(
 
 class FindFileIgnoringCaseTest : public testing::Test {
  protected:
+  static std::optional<std::string> Find(const std::string& name) {
+    return vcl::FindFilesIgnoringCase({name}).at(0);
+  }
   TemporaryDirectory dir_;
 };
 
 TEST_F(FindFileIgnoringCaseTest, ExactNameFirst) {
   dir_.Write("y.bmp", {});
   dir_.Write("Y.BMP", {});
-  EXPECT_EQ(vcl::FindFileIgnoringCase("Y.BMP"), "Y.BMP");
+  EXPECT_EQ(Find("Y.BMP"), "Y.BMP");
 }
 
 TEST_F(FindFileIgnoringCaseTest, AnotherCaseOfTheName) {
   dir_.Write("y.bmp", {});
-  EXPECT_EQ(vcl::FindFileIgnoringCase("Y.BMP"), "y.bmp");
+  EXPECT_EQ(Find("Y.BMP"), "y.bmp");
 }
 
 TEST_F(FindFileIgnoringCaseTest, FirstInByteOrderWhenSeveralMatch) {
   dir_.Write("y.bmp", {});
   dir_.Write("y.Bmp", {});
   dir_.Write("Y.bMP", {});
-  EXPECT_EQ(vcl::FindFileIgnoringCase("Y.BMP"), "Y.bMP");
+  EXPECT_EQ(Find("Y.BMP"), "Y.bMP");
 }
 
 TEST_F(FindFileIgnoringCaseTest, SkipsWhatIsNoPlainFile) {
@@ -98,20 +103,35 @@ TEST_F(FindFileIgnoringCaseTest, SkipsWhatIsNoPlainFile) {
   fs::create_directory("Y.bmp");
   fs::create_symlink("nowhere", "Y.bMp");
   dir_.Write("y.bmp", {});
-  EXPECT_EQ(vcl::FindFileIgnoringCase("Y.BMP"), "y.bmp");
+  EXPECT_EQ(Find("Y.BMP"), "y.bmp");
 }
 
 TEST_F(FindFileIgnoringCaseTest, NoneWhenNothingMatches) {
   dir_.Write("Y.BMP.old", {});
   dir_.Write("Y.BM", {});
   fs::create_directory("y.bmp");
-  EXPECT_EQ(vcl::FindFileIgnoringCase("Y.BMP"), std::nullopt);
+  EXPECT_EQ(Find("Y.BMP"), std::nullopt);
 }
 
 TEST_F(FindFileIgnoringCaseTest, OnlyAsciiLettersFold) {
   dir_.Write("\xC3\xA9.bmp", {});  // é in UTF-8; É would be C3 89
-  EXPECT_EQ(vcl::FindFileIgnoringCase("\xC3\x89.BMP"), std::nullopt);
-  EXPECT_EQ(vcl::FindFileIgnoringCase("\xC3\xA9.BMP"), "\xC3\xA9.bmp");
+  EXPECT_EQ(Find("\xC3\x89.BMP"), std::nullopt);
+  EXPECT_EQ(Find("\xC3\xA9.BMP"), "\xC3\xA9.bmp");
+}
+
+// The names are answered in order, each as if asked alone.
+TEST_F(FindFileIgnoringCaseTest, SeveralNamesAtOnce) {
+  dir_.Write("0.BMP", {});
+  dir_.Write("z.bmp", {});
+  dir_.Write("Z.bmP", {});
+  fs::create_directory("y.bmp");
+  for (int i = 0; i < 200; ++i) {
+    dir_.Write("other" + std::to_string(i), {});
+  }
+  const std::vector<std::optional<std::string>> expected{"0.BMP", std::nullopt, "Z.bmP",
+                                                         std::nullopt, "0.BMP"};
+  EXPECT_EQ(vcl::FindFilesIgnoringCase({"0.BMP", "1.BMP", "Z.BMP", "Y.BMP", "0.bmp"}), expected);
+  EXPECT_TRUE(vcl::FindFilesIgnoringCase({}).empty());
 }
 
 }  // namespace
