@@ -65,8 +65,10 @@ PcSpeakerOutput::~PcSpeakerOutput() {
 }
 
 void PcSpeakerOutput::Sound(double hz) {
-  // Rounded here rather than by the maths library, which the program does not link.
-  const input_event event = ToneEvent(static_cast<int>(hz + 0.5));
+  // Rounded here rather than by the maths library, which the program does not link; a
+  // pitch is never negative, where adding a half would round the wrong way.
+  const input_event event =
+      ToneEvent(static_cast<int>(hz + 0.5));  // NOLINT(bugprone-incorrect-roundings)
   if (write(fd_, &event, sizeof event) == static_cast<ssize_t>(sizeof event) || reported_) {
     return;
   }

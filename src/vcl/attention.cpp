@@ -25,12 +25,12 @@ using Hints = std::array<std::uint32_t, kHintsLength>;
 // The hints as Qt wrote them (input, initial state, group), which are kept.
 Hints ReadHints(xcb_connection_t* connection, xcb_window_t window) {
   Hints hints{};
-  const xcb_get_property_cookie_t cookie = Xcb().get_property(
+  const xcb_get_property_cookie_t cookie = Xcb().getProperty(
       connection, 0, window, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 0, kHintsLength);
-  xcb_get_property_reply_t* reply = Xcb().get_property_reply(connection, cookie, nullptr);
+  xcb_get_property_reply_t* reply = Xcb().getPropertyReply(connection, cookie, nullptr);
   if (reply != nullptr && reply->format == 32) {
-    const auto length = static_cast<std::size_t>(Xcb().get_property_value_length(reply));
-    std::memcpy(hints.data(), Xcb().get_property_value(reply),
+    const auto length = static_cast<std::size_t>(Xcb().getPropertyValueLength(reply));
+    std::memcpy(hints.data(), Xcb().getPropertyValue(reply),
                 std::min(length, sizeof(std::uint32_t) * kHintsLength));
   }
   std::free(reply);
@@ -40,13 +40,13 @@ Hints ReadHints(xcb_connection_t* connection, xcb_window_t window) {
 void WriteUrgencyHint(xcb_connection_t* connection, xcb_window_t window, bool urgent) {
   Hints hints = ReadHints(connection, window);
   hints[0] = urgent ? hints[0] | kUrgencyHint : hints[0] & ~kUrgencyHint;
-  Xcb().change_property(connection, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_HINTS,
-                        XCB_ATOM_WM_HINTS, 32, kHintsLength, hints.data());
+  Xcb().changeProperty(connection, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_HINTS,
+                       XCB_ATOM_WM_HINTS, 32, kHintsLength, hints.data());
 }
 
 xcb_window_t RootOf(xcb_connection_t* connection, xcb_window_t window) {
   xcb_get_geometry_reply_t* reply =
-      Xcb().get_geometry_reply(connection, Xcb().get_geometry(connection, window), nullptr);
+      Xcb().getGeometryReply(connection, Xcb().getGeometry(connection, window), nullptr);
   const xcb_window_t root = reply != nullptr ? reply->root : 0;
   std::free(reply);
   return root;
@@ -70,9 +70,9 @@ void AskForStateChange(xcb_connection_t* connection, xcb_window_t window, bool u
   message.data.data32[0] = urgent ? kStateAdd : kStateRemove;
   message.data.data32[1] = demandsAttention;
   message.data.data32[3] = kSourceApplication;
-  Xcb().send_event(connection, 0, root,
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&message));
+  Xcb().sendEvent(connection, 0, root,
+                  XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                  reinterpret_cast<const char*>(&message));
 }
 
 }  // namespace

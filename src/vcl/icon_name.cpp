@@ -13,8 +13,8 @@ namespace {
 
 void SetText(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property,
              xcb_atom_t type, std::string_view text) {
-  Xcb().change_property(connection, XCB_PROP_MODE_REPLACE, window, property, type, 8,
-                        static_cast<std::uint32_t>(text.size()), text.data());
+  Xcb().changeProperty(connection, XCB_PROP_MODE_REPLACE, window, property, type, 8,
+                       static_cast<std::uint32_t>(text.size()), text.data());
 }
 
 bool IsAscii(std::string_view text) {
@@ -26,8 +26,8 @@ bool IsAscii(std::string_view text) {
 
 std::uint32_t IconNameWriter::EventMaskOf(xcb_connection_t* connection, std::uint32_t window) {
   if (window != maskWindow_) {
-    xcb_get_window_attributes_reply_t* reply = Xcb().get_window_attributes_reply(
-        connection, Xcb().get_window_attributes(connection, window), nullptr);
+    xcb_get_window_attributes_reply_t* reply = Xcb().getWindowAttributesReply(
+        connection, Xcb().getWindowAttributes(connection, window), nullptr);
     mask_ = reply != nullptr ? reply->your_event_mask : 0;
     std::free(reply);
     maskWindow_ = window;
@@ -73,8 +73,8 @@ void IconNameWriter::WriteNames(QWidget& window, std::uint32_t latin1Property, b
   const bool quiet = (mask & XCB_EVENT_MASK_PROPERTY_CHANGE) != 0;
   if (quiet) {
     const std::uint32_t withoutProperties = mask & ~std::uint32_t{XCB_EVENT_MASK_PROPERTY_CHANGE};
-    Xcb().grab_server(connection);
-    Xcb().change_window_attributes(connection, id, XCB_CW_EVENT_MASK, &withoutProperties);
+    Xcb().grabServer(connection);
+    Xcb().changeWindowAttributes(connection, id, XCB_CW_EVENT_MASK, &withoutProperties);
   }
   // Written at every tick of a run: an ASCII name (every time text is one) reads the
   // same in Latin-1 and UTF-8 and goes out as it is, without building a string.
@@ -88,8 +88,8 @@ void IconNameWriter::WriteNames(QWidget& window, std::uint32_t latin1Property, b
           {utf8.constData(), static_cast<std::size_t>(utf8.size())});
   }
   if (quiet) {
-    Xcb().change_window_attributes(connection, id, XCB_CW_EVENT_MASK, &mask);
-    Xcb().ungrab_server(connection);
+    Xcb().changeWindowAttributes(connection, id, XCB_CW_EVENT_MASK, &mask);
+    Xcb().ungrabServer(connection);
   }
   Xcb().flush(connection);
 }

@@ -31,22 +31,22 @@ LoadedXcb Load() {
     return loaded;
   }
   XcbFunctions& f = loaded.functions;
-  loaded.complete =
-      Take(library, "xcb_change_property", f.change_property) &&
-      Take(library, "xcb_change_window_attributes", f.change_window_attributes) &&
-      Take(library, "xcb_flush", f.flush) && Take(library, "xcb_get_geometry", f.get_geometry) &&
-      Take(library, "xcb_get_geometry_reply", f.get_geometry_reply) &&
-      Take(library, "xcb_get_property", f.get_property) &&
-      Take(library, "xcb_get_property_reply", f.get_property_reply) &&
-      Take(library, "xcb_get_property_value", f.get_property_value) &&
-      Take(library, "xcb_get_property_value_length", f.get_property_value_length) &&
-      Take(library, "xcb_get_window_attributes", f.get_window_attributes) &&
-      Take(library, "xcb_get_window_attributes_reply", f.get_window_attributes_reply) &&
-      Take(library, "xcb_grab_server", f.grab_server) &&
-      Take(library, "xcb_ungrab_server", f.ungrab_server) &&
-      Take(library, "xcb_intern_atom", f.intern_atom) &&
-      Take(library, "xcb_intern_atom_reply", f.intern_atom_reply) &&
-      Take(library, "xcb_send_event", f.send_event);
+  loaded.complete = Take(library, "xcb_change_property", f.changeProperty) &&
+                    Take(library, "xcb_change_window_attributes", f.changeWindowAttributes) &&
+                    Take(library, "xcb_flush", f.flush) &&
+                    Take(library, "xcb_get_geometry", f.getGeometry) &&
+                    Take(library, "xcb_get_geometry_reply", f.getGeometryReply) &&
+                    Take(library, "xcb_get_property", f.getProperty) &&
+                    Take(library, "xcb_get_property_reply", f.getPropertyReply) &&
+                    Take(library, "xcb_get_property_value", f.getPropertyValue) &&
+                    Take(library, "xcb_get_property_value_length", f.getPropertyValueLength) &&
+                    Take(library, "xcb_get_window_attributes", f.getWindowAttributes) &&
+                    Take(library, "xcb_get_window_attributes_reply", f.getWindowAttributesReply) &&
+                    Take(library, "xcb_grab_server", f.grabServer) &&
+                    Take(library, "xcb_ungrab_server", f.ungrabServer) &&
+                    Take(library, "xcb_intern_atom", f.internAtom) &&
+                    Take(library, "xcb_intern_atom_reply", f.internAtomReply) &&
+                    Take(library, "xcb_send_event", f.sendEvent);
   return loaded;
 }
 
@@ -79,8 +79,8 @@ const XcbFunctions& Xcb() {
 
 xcb_atom_t InternAtom(xcb_connection_t* connection, const char* name) {
   const xcb_intern_atom_cookie_t cookie =
-      Xcb().intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
-  xcb_intern_atom_reply_t* reply = Xcb().intern_atom_reply(connection, cookie, nullptr);
+      Xcb().internAtom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
+  xcb_intern_atom_reply_t* reply = Xcb().internAtomReply(connection, cookie, nullptr);
   const xcb_atom_t atom = reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
   std::free(reply);
   return atom;

@@ -12,22 +12,22 @@ namespace vcl {
 // platform plugin loaded, not linked: a link would make every start load and relocate
 // libxcb before Qt needs it, and every symbol lookup of every library pass one more.
 struct XcbFunctions {
-  decltype(&xcb_change_property) change_property;
-  decltype(&xcb_change_window_attributes) change_window_attributes;
+  decltype(&xcb_change_property) changeProperty;
+  decltype(&xcb_change_window_attributes) changeWindowAttributes;
   decltype(&xcb_flush) flush;
-  decltype(&xcb_get_geometry) get_geometry;
-  decltype(&xcb_get_geometry_reply) get_geometry_reply;
-  decltype(&xcb_get_property) get_property;
-  decltype(&xcb_get_property_reply) get_property_reply;
-  decltype(&xcb_get_property_value) get_property_value;
-  decltype(&xcb_get_property_value_length) get_property_value_length;
-  decltype(&xcb_get_window_attributes) get_window_attributes;
-  decltype(&xcb_get_window_attributes_reply) get_window_attributes_reply;
-  decltype(&xcb_grab_server) grab_server;
-  decltype(&xcb_ungrab_server) ungrab_server;
-  decltype(&xcb_intern_atom) intern_atom;
-  decltype(&xcb_intern_atom_reply) intern_atom_reply;
-  decltype(&xcb_send_event) send_event;
+  decltype(&xcb_get_geometry) getGeometry;
+  decltype(&xcb_get_geometry_reply) getGeometryReply;
+  decltype(&xcb_get_property) getProperty;
+  decltype(&xcb_get_property_reply) getPropertyReply;
+  decltype(&xcb_get_property_value) getPropertyValue;
+  decltype(&xcb_get_property_value_length) getPropertyValueLength;
+  decltype(&xcb_get_window_attributes) getWindowAttributes;
+  decltype(&xcb_get_window_attributes_reply) getWindowAttributesReply;
+  decltype(&xcb_grab_server) grabServer;
+  decltype(&xcb_ungrab_server) ungrabServer;
+  decltype(&xcb_intern_atom) internAtom;
+  decltype(&xcb_intern_atom_reply) internAtomReply;
+  decltype(&xcb_send_event) sendEvent;
 };
 
 // The connection, or none off X11 (the offscreen platform may answer for X11 too,
