@@ -8,27 +8,19 @@
 #include <cstdio>
 #include <fstream>
 
-#include "app/Unit1.h"
-#include "sound/alsa_hardware.h"
-#include "sound/alsa_tone_output.h"
-#include "sound/monitor_recorder.h"
-#include "sound/pcm_device.h"
+#include "sound/beat_latency.h"
 #include "sound/private_pulse.h"
-#include "sound/speaker_hardware.h"
-#include "sound/square_wave.h"
-#include "sound/tone_analysis.h"
-#include "support/main_form_fixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-using private_pulse::Clock;
+using beat_latency::Beats;
+using beat_latency::Recorded;
 using private_pulse::Daemon;
 using private_pulse::MonitorRecorder;
-using private_pulse::Ms;
 
-class AlsaPulse : public MainFormTest {
+class AlsaPulse : public beat_latency::BeatTest {
  protected:
   static void SetUpTestSuite() { PointAlsaAtPulsePlugin(Dir()); }
   static void TearDownTestSuite() { fs::remove_all(Dir()); }
@@ -37,73 +29,35 @@ class AlsaPulse : public MainFormTest {
   }
 
   void SetUp() override {
-    MainFormTest::SetUp();
+    BeatTest::SetUp();
     const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
     daemon = std::make_unique<Daemon>(Dir() / test->name());
     ASSERT_TRUE(daemon->Running()) << "pulseaudio did not start:\n" << daemon->Log();
-    for (const std::string& setting : daemon->Environment()) {
-      std::size_t equals = setting.find('=');
-      std::string name = setting.substr(0, equals);
-      if (name == "PULSE_SERVER" || name == "PULSE_CLIENTCONFIG")
-        setenv(name.c_str(), setting.c_str() + equals + 1, 1);
-    }
+    beat_latency::UseServerOf(daemon->Environment());
   }
   void TearDown() override {
-    hardware.reset();
+    ReleaseHardware();
     daemon.reset();
-    MainFormTest::TearDown();
-  }
-
-  void StartHardware() {
-    hardware = AlsaSpeakerHardware();
-    use = std::make_unique<sound::ScopedPortSpace>(*hardware);
-  }
-  // The port writes of one tick; returns when they began.
-  Clock::time_point Beat(int phase) {
-    Clock::time_point at = Clock::now();
-    form->pnDisplay->Tag = phase;
-    SpeakerBeat();
-    return at;
+    BeatTest::TearDown();
   }
 
   std::unique_ptr<Daemon> daemon;
-  std::unique_ptr<sound::SpeakerHardware> hardware;
-  std::unique_ptr<sound::ScopedPortSpace> use;
 };
 
 TEST_F(AlsaPulse, ToneStartsAndStopsWithin50msOfThePortWrites) {
   MonitorRecorder monitor(*daemon, Dir() / "parec.log");
-  for (int i = 0; i < 1000 && !monitor.Delivered(0.5); ++i)
-    std::this_thread::sleep_for(10ms);
-  ASSERT_TRUE(monitor.Delivered(0.5)) << private_pulse::ReadText(Dir() / "parec.log");
-  monitor.StartMapping();
-  std::this_thread::sleep_for(300ms);
+  ASSERT_TRUE(beat_latency::StartWhenDelivering(monitor))
+      << private_pulse::ReadText(Dir() / "parec.log");
 
   StartHardware();
-  std::vector<Clock::time_point> ons, offs;
-  for (int beat = 0; beat < 10; ++beat) {
-    ons.push_back(Beat(0));
-    std::this_thread::sleep_for(200ms);
-    offs.push_back(Beat(1));
-    std::this_thread::sleep_for(200ms);
-  }
-  hardware.reset();
+  const Beats beats = PlayBeats(10);
+  ReleaseHardware();
   monitor.Finish();
 
-  std::vector<ToneRun> tones =
-      FindTones(monitor.Samples(), MonitorRecorder::Rate, sound::SquareWave::kAmplitude / 2);
-  ASSERT_EQ(tones.size(), ons.size());
-  std::vector<double> onLatency, offLatency;
-  for (std::size_t i = 0; i < tones.size(); ++i) {
-    onLatency.push_back(Ms(monitor.TimeOf(tones[i].begin) - ons[i]));
-    offLatency.push_back(Ms(monitor.TimeOf(tones[i].end) - offs[i]));
-    EXPECT_NEAR(tones[i].hz, 300.02, 1.0) << "tone " << i;
-  }
-  for (std::size_t i = 0; i < tones.size(); ++i)
-    std::printf("tone %zu: on %+.1f ms, off %+.1f ms, %.2f Hz\n", i, onLatency[i], offLatency[i],
-                tones[i].hz);
-  std::printf("median on %.1f ms, off %.1f ms; clock map spread %.1f ms\n", Median(onLatency),
-              Median(offLatency), monitor.Spread() * 1000);
+  const Recorded recorded = Measure(monitor, beats);
+  ASSERT_EQ(recorded.tones.size(), beats.ons.size());
+  const std::vector<double>& onLatency = recorded.on;
+  const std::vector<double>& offLatency = recorded.off;
 
   // The map is only as good as the delivery was steady.
   EXPECT_LT(monitor.Spread(), 0.005);
@@ -143,8 +97,8 @@ TEST_F(AlsaPulse, ServerGoneMidToneIsSurvived) {
   daemon = std::make_unique<Daemon>(Dir() / "ServerGoneMidToneIsSurvived");
   ASSERT_TRUE(daemon->Running()) << daemon->Log();
   MonitorRecorder monitor(*daemon, Dir() / "parec-again.log");
-  for (int i = 0; i < 1000 && !monitor.Delivered(0.5); ++i)
-    std::this_thread::sleep_for(10ms);
+  ASSERT_TRUE(beat_latency::StartWhenDelivering(monitor))
+      << private_pulse::ReadText(Dir() / "parec-again.log");
   Beat(0);
   std::this_thread::sleep_for(200ms);
   Beat(1);
