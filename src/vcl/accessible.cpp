@@ -309,27 +309,6 @@ QAccessibleInterface* LayerInterface(const QString&, QObject* object) {
   return nullptr;
 }
 
-// Qt reads the text when the event is made: the handler that changed it must be done.
-void TellTextLater(QObject* context, bool& queued, std::function<void()> tell) {
-  if (queued || !Services().readerListening()) {
-    return;
-  }
-  queued = true;
-  QMetaObject::invokeMethod(
-      context,
-      [&queued, tell = std::move(tell)] {
-        queued = false;
-        tell();
-      },
-      Qt::QueuedConnection);
-}
-
-void TellTextUpdate(QObject* object, std::string& told, const std::string& text) {
-  QAccessibleTextUpdateEvent event(object, 0, ToQString(told), ToQString(text));
-  told = text;
-  Services().tellReader(event);
-}
-
 }  // namespace
 
 void InstallAccessibility() {
@@ -361,26 +340,6 @@ void ReportFocus(TGraphicControl* control) {
     QAccessibleEvent event(focused, QAccessible::Focus);
     Services().tellReader(event);
   }
-}
-
-void DescribeAccessiblePart(TGraphicControl& control, TAccessiblePart part) {
-  static long described = 0;
-  static_cast<StandIn*>(control.AccessibleObject())->Describe(std::move(part), described++);
-}
-
-void TellReaderText(TControl& control) {
-  if (auto* panel = dynamic_cast<TWinControl*>(&control)) {
-    TellTextLater(panel->client_, panel->accessibleReportQueued_, [panel] {
-      const auto& getValue = panel->OnGetAccessibleValue;
-      TellTextUpdate(panel->client_, panel->accessibleValue_, getValue ? getValue() : "");
-    });
-    return;
-  }
-  auto* standIn = static_cast<StandIn*>(static_cast<TGraphicControl&>(control).AccessibleObject());
-  TellTextLater(standIn, standIn->tellQueued, [standIn] {
-    const auto& getText = standIn->Part().OnGetText;
-    TellTextUpdate(standIn, standIn->toldText, getText ? getText() : "");
-  });
 }
 
 }  // namespace vcl

@@ -1,10 +1,12 @@
 // Places, visibility and enabling common to every control; the parent is told of
-// each change that moves its packing.
+// each change that moves its packing. A graphic control, having no widget, is shown to
+// screen readers through a stand-in object made when first asked for.
 #include "vcl/win_control.h"
 
 #include <QWidget>
 #include <algorithm>
 
+#include "vcl/internal/accessible.h"
 #include "vcl/internal/qt_look.h"
 #include "vcl/paint_batch.h"
 
@@ -116,5 +118,17 @@ void TControl::InvalidateOnParent() const {
 void TGraphicControl::MouseDown(TMouseButton, TShiftState, int, int) {}
 
 void TGraphicControl::MouseUp(TMouseButton, TShiftState, int, int) {}
+
+// Qt's cache frees the control's interface when the stand-in goes.
+TGraphicControl::~TGraphicControl() {
+  delete accessibleObject_;
+}
+
+QObject* TGraphicControl::AccessibleObject() {
+  if (accessibleObject_ == nullptr) {
+    accessibleObject_ = new StandIn(*this);
+  }
+  return accessibleObject_;
+}
 
 }  // namespace vcl

@@ -3,6 +3,7 @@
 // the keyboard and screen readers while another covers them.
 #include "vcl/win_control.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QPainter>
 #include <QWidget>
@@ -10,6 +11,7 @@
 
 #include "vcl/internal/qt_look.h"
 #include "vcl/internal/surface.h"
+#include "vcl/services.h"
 
 namespace vcl {
 namespace {
@@ -320,6 +322,17 @@ void TWinControl::UpdateCovering() {
       widget->setFocus(Qt::OtherFocusReason);
       return;
     }
+  }
+}
+
+void TWinControl::SetAccessibleName(const std::string& name) {
+  if (name == accessibleName_) {
+    return;
+  }
+  accessibleName_ = name;
+  if (Services().readerListening()) {
+    QAccessibleEvent event(client_, QAccessible::NameChanged);
+    Services().tellReader(event);
   }
 }
 
