@@ -266,8 +266,10 @@ TEST_P(AudibleCountdown, BeepsFromExpiryUntilStop) {
   EXPECT_GE(at(tones.front().begin, start), 950.0);
   EXPECT_LE(at(tones.front().begin, start), 1650.0);
   // The flash, seen in the icon name, begins once that second has gone, and the tone
-  // with its first tone-on half: at most one silent half comes before it.
-  EXPECT_GE(Ms(*flashing - start), 1000.0);
+  // with its first tone-on half: at most one silent half comes before it. The
+  // countdown's own last hundredth reads "00:00:00.00" as well, so a tick in the 10 ms
+  // before the second has gone shows the flash's first text a little early.
+  EXPECT_GE(Ms(*flashing - start), 990.0);
   EXPECT_LE(std::count_if(shown.begin(), shown.end(),
                           [&](const Shown& s) {
                             return s.text == Eights && s.at < monitor.TimeOf(tones.front().begin);
@@ -286,8 +288,9 @@ TEST_P(AudibleCountdown, BeepsFromExpiryUntilStop) {
           << "gap after tone " << i;
     }
   }
-  // The last tone was sounding at the click, and nothing sounds after it.
-  EXPECT_GE(at(tones.back().end, stop.begin), 0.0);
+  // The last tone was sounding at the click (Stop drops what was queued at once, so its
+  // end may be mapped early by what the sink renders ahead), and nothing sounds after it.
+  EXPECT_GE(at(tones.back().end, stop.begin), -monitor.RenderAheadMs());
   EXPECT_LE(at(tones.back().end, stop.end), 50.0);
 }
 

@@ -61,11 +61,9 @@ TEST_F(AlsaPulse, ToneStartsAndStopsWithin50msOfThePortWrites) {
 
   // The map is only as good as the delivery was steady.
   EXPECT_LT(monitor.Spread(), 0.005);
-  // The sink hands samples to its monitor up to one fragment before it plays them, so
-  // the measured figures may be short by that much.
-  constexpr double RenderAheadMs = 5.0;
-  EXPECT_LE(Median(onLatency) + RenderAheadMs, 50.0);
-  EXPECT_LE(Median(offLatency) + RenderAheadMs, 50.0);
+  // The measured figures may be short by what the sink renders ahead.
+  EXPECT_LE(Median(onLatency) + monitor.RenderAheadMs(), 50.0);
+  EXPECT_LE(Median(offLatency) + monitor.RenderAheadMs(), 50.0);
   // One late beat on a busy machine is allowed for; sound before its write is not.
   for (const std::vector<double>* latencies : {&onLatency, &offLatency}) {
     EXPECT_LE(*std::max_element(latencies->begin(), latencies->end()), 70.0);

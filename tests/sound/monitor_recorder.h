@@ -21,7 +21,8 @@ class MonitorRecorder {
   // The source of a server reached with env; a server that holds back its capture
   // fragments (pipewire-pulse: 2 s by default) is asked for short ones.
   MonitorRecorder(const std::vector<std::string>& env, const std::string& source,
-                  const fs::path& errPath, int latencyMs) {
+                  const fs::path& errPath, int latencyMs)
+      : fragmentMs_(latencyMs) {
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0)
       return;
@@ -55,6 +56,9 @@ class MonitorRecorder {
   }
   const std::vector<std::int16_t>& Samples() const { return samples_; }
   Clock::time_point TimeOf(std::size_t index) const { return anchor_ + Duration(index); }
+  // How much earlier than it played the map may place a sample: the sink renders up to
+  // one capture fragment ahead of its clock.
+  double RenderAheadMs() const { return fragmentMs_; }
   // How far the typical chunk lagged behind the anchor. A gap in the recording, which
   // would make the map wrong, shows here; a few late chunks do not.
   double Spread() const {
@@ -89,6 +93,7 @@ class MonitorRecorder {
     return std::chrono::nanoseconds(static_cast<long long>(samples / Rate * 1e9));
   }
 
+  double fragmentMs_;
   pid_t pid_ = -1;
   std::thread reader_;
   std::mutex mutex_;
