@@ -29,9 +29,11 @@ constexpr std::int64_t FramesOf(std::chrono::milliseconds time) {
 
 // One tick of the alarm's rhythm: what each change queues of its new state.
 constexpr std::int64_t kTickFrames = FramesOf(200ms);
-// Queued ahead of the ear at each change, and so the delay of every tone edge: well
-// over one cycle of a sound server (21.3 ms on PipeWire in a virtual machine).
-constexpr std::int64_t kLeadFrames = FramesOf(30ms);
+// Queued ahead of the ear at each change, and so the delay of every tone edge: over one
+// cycle of a sound server (21.3 ms on PipeWire in a virtual machine), whose own start
+// of the stream comes on top (up to about half a cycle more there), and no more, so that
+// every edge stays within 50 ms of its port write on such a server.
+constexpr std::int64_t kLeadFrames = FramesOf(25ms);
 // When no change comes in time (a late tick), the state goes on by a little each time
 // the queue is down to the low mark: the next edge is a little late, and no cycle of
 // the server finds the queue empty.
