@@ -41,6 +41,7 @@ click_start "$bar"
 wait_until "the run counting in the icon name" counting
 caption_is_name || fail "the shown window's names are $(names) during a run"
 
+placed=$(window_geometry)
 xdotool windowminimize "$WID"
 wait_until "the window minimised" hidden
 # The program learns of the state from the window manager a moment after it is set.
@@ -86,6 +87,10 @@ icon_name_moved() { [ "$(icon_name)" != "$before" ]; }
 wait_until "the icon name counting on" icon_name_moved
 caption_is_name || fail "the names left the caption during the run: $(names)"
 
+# openbox animates the restore, moving the frame up from the screen's foot: a click
+# made meanwhile lands beside the button, so wait for the window to be back in place.
+back_in_place() { [ "$(window_geometry)" = "$placed" ]; }
+wait_until "the window back where it was" back_in_place
 click_start "$bar"
 title_back() { [ "$(icon_name)" = '"Velsora 1.0"' ]; }
 wait_until "title back after Stop" title_back
