@@ -126,6 +126,8 @@ wait_for("Lap up", lambda: not states(lap).contains(pyatspi.STATE_CHECKED))
 
 pump(0.3)
 del told[:]
+# The run cannot start before the press is sent; seeing it started may come later.
+pressed = time.monotonic() - started
 act(start, "Press")
 stop = wait_for("the run on", lambda: find(frame, "push button", "Stop"))
 run_started = time.monotonic() - started
@@ -143,8 +145,8 @@ check(all(r.startswith("00:00:0") and len(r) == 11 for r in readings),
 pump(1.8)
 check(len(told) == 1, "told %s up to 1.2 s after the countdown ran out" % told)
 check(told and told[0][1] in ("00:00:00.00", "88:88:88.88"), "told at the end: %s" % told)
-check(told and run_started + 1.9 < told[0][0] < run_started + 2.8,
-      "told at %s, run started at %.2f" % (told, run_started))
+check(told and pressed + 1.9 < told[0][0] < run_started + 2.8,
+      "told at %s, Start pressed at %.2f, run seen at %.2f" % (told, pressed, run_started))
 del told[:]
 act(stop, "Press")
 wait_for("the run stopped", lambda: find(frame, "push button", "Start"))

@@ -5,6 +5,8 @@
 #include <QProcess>
 #include <QTest>
 #include <QWidget>
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -159,7 +161,15 @@ TEST_F(IconNameTest, ItsOwnWritesDoNotComeBackButOtherChangesDo) {
   for (int i = 0; i < 100 && changes.atoms.empty(); ++i) {
     QTest::qWait(20);
   }
-  EXPECT_EQ(changes.atoms, std::vector<xcb_atom_t>{other});
+  // Qt may still be writing properties of its own on the new window (its user time);
+  // only the names written here and the other client's property are in question.
+  const xcb_atom_t netIconName = vcl::InternAtom(connection, "_NET_WM_ICON_NAME");
+  std::vector<xcb_atom_t> inQuestion;
+  std::copy_if(changes.atoms.begin(), changes.atoms.end(), std::back_inserter(inQuestion),
+               [&](xcb_atom_t atom) {
+                 return atom == XCB_ATOM_WM_ICON_NAME || atom == netIconName || atom == other;
+               });
+  EXPECT_EQ(inQuestion, std::vector<xcb_atom_t>{other}) << "_NET_WM_ICON_NAME is " << netIconName;
   ExpectIconName("\"00:00:00.60\"");
 }
 
