@@ -158,7 +158,10 @@ TEST_F(IconNameTest, ItsOwnWritesDoNotComeBackButOtherChangesDo) {
        QStringLiteral("_VELSORA_TEST_OTHER"), QStringLiteral("1")});
   // The server sends events in order: once the other client's change is in, an echo of
   // the writes before it would be in too.
-  for (int i = 0; i < 100 && changes.atoms.empty(); ++i) {
+  const auto otherHeard = [&] {
+    return std::find(changes.atoms.begin(), changes.atoms.end(), other) != changes.atoms.end();
+  };
+  for (int i = 0; i < 100 && !otherHeard(); ++i) {
     QTest::qWait(20);
   }
   // Qt may still be writing properties of its own on the new window (its user time);
