@@ -1,5 +1,8 @@
-// The periodic timer on a coarse Qt timer: the program needs ticks about every 200 ms,
-// not precision, and a coarse timer lets the system batch its wake-ups.
+// The periodic timer on a precise Qt timer: the alarm tone switches at every tick, so the
+// ticks are its rhythm. A coarse timer moves each tick by up to 5% to meet a round
+// fraction of the second, which stretched the first beeps of a ring by up to 30 ms; the
+// one timer of the program has nothing to batch its wake-ups with, so precision costs
+// none.
 #include "vcl/timer.h"
 
 #include <QTimer>
@@ -14,7 +17,7 @@ namespace vcl {
 class TTimer::Engine {
  public:
   explicit Engine(TTimer& owner) {
-    timer.setTimerType(Qt::CoarseTimer);
+    timer.setTimerType(Qt::PreciseTimer);
     QObject::connect(&timer, &QTimer::timeout, &timer, [&owner] {
       // Belt and braces: a tick that was under way when the timer stopped is dropped.
       if (owner.enabled_) {

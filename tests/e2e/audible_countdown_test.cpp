@@ -261,8 +261,7 @@ TEST_P(AudibleCountdown, BeepsFromExpiryUntilStop) {
   EXPECT_EQ(ProgramLog(), "");
 
   // The first tick after the preset's second has gone signals; its phase decides
-  // whether that one or the next sounds, and a coarse timer's ticks may each come a
-  // little late.
+  // whether that one or the next sounds, and a loaded machine may make it late.
   EXPECT_GE(at(tones.front().begin, start), 950.0);
   EXPECT_LE(at(tones.front().begin, start), 1650.0);
   // The flash, seen in the icon name, begins once that second has gone, and the tone
