@@ -92,10 +92,14 @@ void BM_Tick(benchmark::State& state, RunMode mode) {
   ReportAllocations(state, allocations, window.Form(), tick);
   window.CheckStillInMode(state);
 }
-BENCHMARK_CAPTURE(BM_Tick, count_up, RunMode::kCountUp);
-BENCHMARK_CAPTURE(BM_Tick, countdown, RunMode::kCountdown);
-BENCHMARK_CAPTURE(BM_Tick, expired_countdown, RunMode::kExpiredCountdown);
-BENCHMARK_CAPTURE(BM_Tick, clock, RunMode::kClock);
+// Each tick moves the stepping clock on by 200 ms, and a countdown from the longest
+// preset is over after 1.8 M of them: a fixed count, well inside that on a fast
+// machine too, keeps every measured tick in its run.
+constexpr benchmark::IterationCount kTicksPerRun = 500'000;
+BENCHMARK_CAPTURE(BM_Tick, count_up, RunMode::kCountUp)->Iterations(kTicksPerRun);
+BENCHMARK_CAPTURE(BM_Tick, countdown, RunMode::kCountdown)->Iterations(kTicksPerRun);
+BENCHMARK_CAPTURE(BM_Tick, expired_countdown, RunMode::kExpiredCountdown)->Iterations(kTicksPerRun);
+BENCHMARK_CAPTURE(BM_Tick, clock, RunMode::kClock)->Iterations(kTicksPerRun);
 
 // Two texts shown in turn; every call changes the digits in which they differ.
 void BM_ShowDigits(benchmark::State& state, std::array<const char*, 2> texts) {
