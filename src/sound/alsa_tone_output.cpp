@@ -221,11 +221,15 @@ class AlsaToneOutput::Player {
     // Half the lead's error is made good at each change, so that neither a late tick nor
     // the server's start-up makes one half much shorter or longer than a tick.
     std::int64_t frames = std::max(kTickFrames + (kLeadFrames - queued) / 2, kExtendFrames);
+    // A tone-on is taken when the tone sounds: seen half-way through the speaker
+    // routine's switching (the timer stopped, its count not yet loaded) the pitch reads
+    // 0, and the routine's next write, microseconds later, wakes this thread again.
+    const bool switchedOn = wanted.ons != ons_ && wanted.hz != 0.0;
     std::string error;
     bool written = true;
-    if (wanted.ons != ons_ && now - lastOnAt_ < kSameTone) {
+    if (switchedOn && now - lastOnAt_ < kSameTone) {
       ons_ = wanted.ons;  // the speaker routines' own switching within one tone-on
-    } else if (wanted.ons != ons_) {
+    } else if (switchedOn) {
       ons_ = wanted.ons;
       playing_ = wanted.hz;
       written = Beep(wanted, 0, frames, error);

@@ -16,6 +16,7 @@
 #include "sound/alsa_hardware.h"
 #include "sound/alsa_tone_output.h"
 #include "sound/pcm_device.h"
+#include "sound/ports.h"
 #include "sound/speaker_hardware.h"
 #include "sound/square_wave.h"
 #include "sound/tone_analysis.h"
@@ -130,6 +131,36 @@ TEST_F(AlsaFileOutput, AlarmRhythmIsA300HzSquareWaveAndSilence) {
   }
   for (const ToneRun& tone : tones)
     EXPECT_NEAR(tone.hz, 300.02, 1.0);
+}
+
+// The output may look while a speaker routine is half-way through switching the tone
+// on: the port opened the gate, the control word stopped the timer, and the count is not
+// loaded yet. Here the routine pauses there; the tone must still sound, from when the
+// count is loaded and for its tick, as in a ring where this look comes by chance.
+TEST_F(AlsaFileOutput, ToneSeenHalfWayThroughItsSwitchingOnSounds) {
+  hardware->Expect(0ms);
+  Clock::time_point first = Clock::now();
+  Beat(0);
+  std::this_thread::sleep_for(200ms);
+  Beat(1);
+  std::this_thread::sleep_for(200ms);
+  OutPort(sound::kSpeakerPort, static_cast<std::uint8_t>(InPort(sound::kSpeakerPort) | 0x03));
+  OutPort(sound::kTimerControlPort, 0xB6);
+  std::this_thread::sleep_for(30ms);
+  Clock::time_point second = Clock::now();
+  OutPort(sound::kCounter2Port, 0x89);
+  OutPort(sound::kCounter2Port, 0x0F);
+  std::this_thread::sleep_for(170ms);
+  Beat(1);
+  std::this_thread::sleep_for(300ms);
+  hardware.reset();
+
+  std::vector<ToneRun> tones = FindTones(Played(), Rate, 1);
+  ASSERT_EQ(tones.size(), 2u);
+  double apart = std::chrono::duration<double>(second - first).count();
+  EXPECT_NEAR((tones[1].begin - tones[0].begin) / Rate, apart, 0.02);
+  EXPECT_NEAR((tones[1].end - tones[1].begin) / Rate, 0.2, 0.02);
+  EXPECT_NEAR(tones[1].hz, 300.02, 1.0);
 }
 
 TEST_F(AlsaFileOutput, ClosesAfterTwoSecondsOfSilenceAndSleeps) {
