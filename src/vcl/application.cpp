@@ -4,11 +4,10 @@
 #include <QApplication>
 #include <QtGlobal>
 
+#include "vcl/desktop_hooks.h"
 #include "vcl/forms.h"
-#include "vcl/internal/accessible.h"
 #include "vcl/internal/application_style.h"
 #include "vcl/internal/form_window.h"
-#include "vcl/internal/icon_name.h"
 #include "vcl/services.h"
 
 namespace vcl {
@@ -23,13 +22,10 @@ constexpr std::size_t kErrorCaptionLength = 63;
 }  // namespace
 
 TApplication::TApplication()
-    : TComponent(nullptr),
-      title_(QCoreApplication::applicationName().toStdString()),
-      iconName_(std::make_unique<IconNameWriter>()) {
+    : TComponent(nullptr), title_(QCoreApplication::applicationName().toStdString()) {
   // The menu font was measured in this style: Fusion needs 189 of the window's 192
   // pixels for the bar's four items (Debian 12, Qt 6.4).
   QApplication::setStyle(NewApplicationStyle());
-  InstallAccessibility();
   Application = this;
 }
 
@@ -46,7 +42,9 @@ void TApplication::SetTitle(const std::string& title) {
 
 void TApplication::WriteIconName() {
   if (mainForm_ != nullptr) {
-    iconName_->WriteIconName(*mainForm_->Handle(), title_);
+    if (Desktop().writeIconName) {
+      Desktop().writeIconName(*mainForm_->Handle(), title_);
+    }
     static_cast<FormWindow*>(mainForm_->Handle())->UpdateName(title_);
   }
 }

@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <exception>
-#include <memory>
 #include <string>
 
 #include "vcl/components.h"
@@ -14,7 +13,6 @@
 namespace vcl {
 
 class TForm;
-class IconNameWriter;
 
 class TApplication : public TComponent {
  public:
@@ -50,7 +48,6 @@ class TApplication : public TComponent {
   std::string title_;
   std::string helpFile_;
   TForm* mainForm_ = nullptr;
-  std::unique_ptr<IconNameWriter> iconName_;
 };
 
 extern TApplication* Application;

@@ -4,8 +4,8 @@
 #include <QMenuBar>
 
 #include "vcl/application.h"
+#include "vcl/desktop_hooks.h"
 #include "vcl/forms.h"
-#include "vcl/internal/icon_name.h"
 #include "vcl/internal/surface.h"
 
 namespace vcl {
@@ -29,15 +29,21 @@ void FormWindow::WatchMenuBar(QMenuBar* bar, bool watch) {
   }
 }
 
+void FormWindow::WriteName(const std::string& name) {
+  if (Desktop().writeWindowName) {
+    Desktop().writeWindowName(*this, name);
+  }
+}
+
 void FormWindow::UpdateName(const std::string& title) {
   if (isMinimized()) {
     if (!titleIsName_ || title != nameTitle_) {
-      names_.WriteWindowName(*this, title);
+      WriteName(title);
       nameTitle_ = title;
       titleIsName_ = true;
     }
   } else if (titleIsName_) {
-    names_.WriteWindowName(*this, form_.Caption());
+    WriteName(form_.Caption());
     titleIsName_ = false;
   }
 }

@@ -7,7 +7,7 @@
 #include <QScreen>
 
 #include "vcl/application.h"
-#include "vcl/internal/attention.h"
+#include "vcl/desktop_hooks.h"
 #include "vcl/internal/bitmap_data.h"
 #include "vcl/internal/form_window.h"
 #include "vcl/internal/placement.h"
@@ -139,7 +139,9 @@ void TForm::UpdateAttention() {
   const bool urgent = attention_ && !Handle()->isActiveWindow();
   if (urgent != urgent_) {
     urgent_ = urgent;
-    WriteAttention(*Handle(), urgent);
+    if (Desktop().writeAttention) {
+      Desktop().writeAttention(*Handle(), urgent);
+    }
   }
 }
 

@@ -10,14 +10,6 @@
 namespace vcl {
 namespace {
 
-// The application title lives in the X11 icon name, which Wayland has no room for:
-// on a Wayland session run through XWayland unless the user chose a platform.
-void PreferX11() {
-  if (std::getenv("WAYLAND_DISPLAY") != nullptr && std::getenv("QT_QPA_PLATFORM") == nullptr) {
-    setenv("QT_QPA_PLATFORM", "xcb", 0);
-  }
-}
-
 // Qt's shared-memory painting waits for the X server after every paint: a wake-up a
 // paint, for nothing on a window this small. The user's own choice wins.
 void PaintWithoutSharedMemory() {
@@ -25,7 +17,6 @@ void PaintWithoutSharedMemory() {
 }
 
 std::unique_ptr<QApplication> StartQt(int& argc, char** argv) {
-  PreferX11();
   PaintWithoutSharedMemory();
   return std::make_unique<QApplication>(argc, argv);
 }

@@ -8,8 +8,8 @@
 #include <QMessageBox>
 
 #include "vcl/application.h"
+#include "vcl/desktop_hooks.h"
 #include "vcl/forms.h"
-#include "vcl/help_window.h"
 #include "vcl/internal/qt_look.h"
 
 namespace vcl {
@@ -46,8 +46,8 @@ void ShowErrorBox(const std::string& caption, const std::string& message) {
 }
 
 void RunHelpEngine(const std::string& helpFile, int command, std::int32_t) {
-  if (command == kHelpContents) {
-    ShowHelpContents(helpFile);
+  if (command == kHelpContents && Desktop().showHelpContents) {
+    Desktop().showHelpContents(helpFile);
   }
 }
 

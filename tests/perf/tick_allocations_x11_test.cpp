@@ -8,10 +8,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "desktop/x11.h"
 #include "measure/allocation_counter.h"
 #include "measure/tick_run.h"
 #include "perf/running_form_fixture.h"
-#include "vcl/internal/x11.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ TEST_P(TickAllocationsTest, TheTimersOwnTicksAllocateNothing) {
 
 // The window's name as the X server holds it.
 std::string WindowName(QWidget& window) {
-  xcb_connection_t* connection = vcl::X11Connection();
+  xcb_connection_t* connection = desktop::X11Connection();
   const xcb_get_property_cookie_t cookie =
       xcb_get_property(connection, 0, static_cast<xcb_window_t>(window.winId()), XCB_ATOM_WM_NAME,
                        XCB_ATOM_STRING, 0, 64);

@@ -4,12 +4,14 @@
 // the test instead; tests that expect one put their own fake in place.
 #include <gtest/gtest.h>
 
+#include "desktop/desktop.h"
 #include "vcl/run_time.h"
 #include "vcl/services.h"
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   vcl::TRunTime runTime(argc, argv);
+  desktop::Install();
   vcl::Services().errorBox = [](const std::string& caption, const std::string& message) {
     ADD_FAILURE() << "unexpected error box \"" << caption << "\": " << message;
   };

@@ -1,9 +1,7 @@
 #pragma once
-// How assistive technology sees the layer's controls. The window is a frame; the surface of a panel
-// or form reads out the name and value its control was given (a value also as text, which Qt's
-// AT-SPI bridge passes on), and lists the speed buttons, labels and described parts drawn on it
-// after its child widgets. Other pictures are not listed. Push buttons and the menus are Qt's own
-// widgets, which Qt describes itself.
+// The object that stands for a graphic control before assistive technology, and the
+// changes the layer's controls report of themselves. How a reader sees each control is
+// the desktop's screen-reader bridge (desktop/screen_reader.h), not this layer's.
 
 #include <QObject>
 #include <string>
@@ -37,10 +35,6 @@ class StandIn : public QObject {
   TAccessiblePart part_;
   long describedOrder_ = -1;
 };
-
-// Makes Qt ask the layer for the interfaces of its windows, surfaces and graphic
-// controls.
-void InstallAccessibility();
 
 // Tells assistive technology that a speed button went down or up.
 void ReportCheckedChanged(TGraphicControl& control);

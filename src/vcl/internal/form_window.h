@@ -8,8 +8,6 @@
 #include <QWidget>
 #include <string>
 
-#include "vcl/internal/icon_name.h"
-
 class QMenuBar;
 
 namespace vcl {
@@ -38,12 +36,12 @@ class FormWindow : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void WriteName(const std::string& name);
   TForm& form_;
   Surface* client_;
   bool layoutQueued_ = false;
   bool titleIsName_ = false;  // the name shows the title, not the caption
   std::string nameTitle_;     // that title, room for the longest made at start
-  IconNameWriter names_;
 };
 
 }  // namespace vcl

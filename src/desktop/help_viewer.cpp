@@ -1,0 +1,103 @@
+#include "desktop/help_viewer.h"
+
+#include <unistd.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QSocketNotifier>
+#include <QStyleFactory>
+#include <QVBoxLayout>
+#include <cstring>
+
+#include "desktop/help_browser.h"
+#include "desktop/help_file.h"
+
+namespace desktop {
+namespace {
+
+// A decoded picture of a help page needs no more than this, in MiB.
+constexpr int kLargestPictureMegabytes = 64;
+
+void Answer(const QString& line) {
+  const QByteArray bytes = line.toUtf8() + '\n';
+  [[maybe_unused]] const ssize_t written = write(STDOUT_FILENO, bytes.constData(), bytes.size());
+}
+
+class HelpViewer {
+ public:
+  explicit HelpViewer(const QFileInfo& file)
+      : name_(file.fileName().toStdString()),
+        folder_(file.absolutePath()),
+        browser_(new HelpBrowser(folder_)),
+        requests_(STDIN_FILENO, QSocketNotifier::Read) {
+    window_.setWindowTitle(QStringLiteral("Velsora Help"));
+    window_.resize(520, 440);
+    auto* layout = new QVBoxLayout(&window_);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(browser_);
+    QObject::connect(&requests_, &QSocketNotifier::activated, [this] { ReadRequests(); });
+  }
+
+  // False when the file cannot be shown and no window is up.
+  bool Present() {
+    const HelpText help = ReadHelpFile(name_, {folder_});
+    if (!help.error.isEmpty()) {
+      Answer(QStringLiteral("message ") + help.error);
+      return window_.isVisible();
+    }
+    if (help.html) {
+      browser_->setHtml(help.text);
+    } else {
+      browser_->setPlainText(help.text);
+    }
+    window_.show();
+    window_.raise();
+    window_.activateWindow();
+    // The whole page laid out at the window's width before the program hears of it.
+    browser_->document()->setTextWidth(browser_->viewport()->width());
+    browser_->document()->size();
+    Answer(QStringLiteral("shown"));
+    return true;
+  }
+
+ private:
+  void ReadRequests() {
+    char bytes[64];
+    const ssize_t n = read(STDIN_FILENO, bytes, sizeof bytes);
+    if (n <= 0) {
+      QCoreApplication::quit();  // the program has gone
+      return;
+    }
+    if (std::memchr(bytes, '\n', static_cast<std::size_t>(n)) != nullptr && !Present()) {
+      QCoreApplication::quit();
+    }
+  }
+
+  std::string name_;
+  QString folder_;
+  QDialog window_;
+  HelpBrowser* browser_;  // owned by the window
+  QSocketNotifier requests_;
+};
+
+}  // namespace
+
+bool IsHelpViewerCommand(int argc, char** argv) {
+  return argc == 3 && std::strcmp(argv[1], kHelpViewerOption) == 0;
+}
+
+int RunHelpViewer(int argc, char** argv) {
+  const QFileInfo file(QString::fromLocal8Bit(argv[2]));
+  QApplication qt(argc, argv);
+  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  QImageReader::setAllocationLimit(kLargestPictureMegabytes);
+  HelpViewer viewer(file);
+  if (!viewer.Present()) {
+    return 0;
+  }
+  return QApplication::exec();
+}
+
+}  // namespace desktop

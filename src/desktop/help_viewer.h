@@ -1,0 +1,22 @@
+#pragma once
+// The help viewer, a process of its own as the desktop's help engine was: the program
+// started again with kHelpViewerOption and the path of a help file shows that file in
+// a window of its own, so that no help file can freeze or crash the main window. It
+// answers the program on its standard output, one line each time it is asked: "shown"
+// once the contents are laid out and shown, or "message " and the text for the user
+// when the file cannot be shown (it then ends, unless its window was already up). A
+// "show" line on its standard input shows the file again and raises the window; the
+// end of its input ends it. It does not start itself; HelpViewerProcess does.
+
+namespace desktop {
+
+inline constexpr const char* kHelpViewerOption = "--help-viewer";
+
+// Whether the command line is the viewer's: the option, then a path. Checked before
+// any other option, and never listed among them.
+bool IsHelpViewerCommand(int argc, char** argv);
+
+// The viewer's whole life; returns its exit code.
+int RunHelpViewer(int argc, char** argv);
+
+}  // namespace desktop

@@ -1,0 +1,337 @@
+#include "desktop/screen_reader.h"
+
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QPointer>
+#include <QWidget>
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "desktop/accessible_text.h"
+#include "vcl/application.h"
+#include "vcl/buttons.h"
+#include "vcl/controls.h"
+#include "vcl/forms.h"
+#include "vcl/internal/accessible.h"
+#include "vcl/internal/form_window.h"
+#include "vcl/internal/qt_look.h"
+#include "vcl/internal/surface.h"
+#include "vcl/label.h"
+#include "vcl/mark.h"
+#include "vcl/services.h"
+#include "vcl/win_control.h"
+
+namespace desktop {
+
+using vcl::ToQString;
+using vcl::Application;
+using vcl::StandIn;
+using vcl::TControl;
+using vcl::TGraphicControl;
+using vcl::TWinControl;
+using vcl::TSpeedButton;
+using vcl::TLabel;
+using vcl::Surface;
+using vcl::FormWindow;
+using vcl::TAccessiblePart;
+namespace {
+
+// "&x" shows x underlined and "&&" shows "&": a reader gets the letters alone.
+QString WithoutAccelerators(const std::string& caption) {
+  const QString marked = ToQString(caption);
+  QString text;
+  for (qsizetype i = 0; i < marked.size(); ++i) {
+    if (marked[i] == u'&' && ++i == marked.size()) {
+      break;
+    }
+    text += marked[i];
+  }
+  return text;
+}
+
+const StandIn* DescribedStandIn(const TControl* control) {
+  const auto* graphic = dynamic_cast<const TGraphicControl*>(control);
+  if (graphic == nullptr) {
+    return nullptr;
+  }
+  const auto* standIn = static_cast<const StandIn*>(graphic->ExistingAccessibleObject());
+  return standIn != nullptr && standIn->Described() ? standIn : nullptr;
+}
+
+// The graphic controls a reader is told of, and as what. Qt 6.4's AT-SPI bridge has no
+// toggle button: it reports a checkable button as a push button and drops the checkable
+// state, so a reader would not say whether it is down. A check box it reports with its
+// checked state.
+std::optional<QAccessible::Role> RoleOf(const TControl* control) {
+  if (dynamic_cast<const TSpeedButton*>(control) != nullptr) {
+    return QAccessible::CheckBox;
+  }
+  if (dynamic_cast<const TLabel*>(control) != nullptr) {
+    return QAccessible::StaticText;
+  }
+  if (DescribedStandIn(control) != nullptr) {
+    return QAccessible::SpinBox;
+  }
+  return std::nullopt;
+}
+
+// Whether a mouse press could reach the control now.
+bool TakesPresses(const TGraphicControl& control) {
+  const TWinControl* parent = control.Parent();
+  return parent != nullptr && parent->Enabled() && parent->ClientHandle()->isVisible() &&
+         control.Visible() && control.Enabled() && !control.Covered();
+}
+
+class GraphicAccessible : public QAccessibleInterface,
+                          public QAccessibleActionInterface,
+                          public ReadOnlyText {
+ public:
+  explicit GraphicAccessible(StandIn& standIn) : standIn_(&standIn) {}
+  using ReadOnlyText::text;
+  bool isValid() const override { return standIn_ != nullptr; }
+  QObject* object() const override { return standIn_; }
+  QWindow* window() const override {
+    return Surface() ? Surface()->window()->windowHandle() : nullptr;
+  }
+  QAccessibleInterface* parent() const override {
+    return Surface() ? QAccessible::queryAccessibleInterface(Surface()) : nullptr;
+  }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  void setText(QAccessible::Text, const QString&) override {}
+  QAccessible::Role role() const override {
+    return RoleOf(&Control()).value_or(QAccessible::Client);
+  }
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    const bool part = standIn_->Described();
+    if (type == QAccessible::ActionInterface && (part || Button() != nullptr)) {
+      return static_cast<QAccessibleActionInterface*>(this);
+    }
+    if (type == QAccessible::TextInterface && part) {
+      return static_cast<QAccessibleTextInterface*>(this);
+    }
+    return nullptr;
+  }
+
+  QString text(QAccessible::Text kind) const override {
+    if (kind != QAccessible::Name) {
+      return {};
+    }
+    if (standIn_->Described()) {
+      return ToQString(standIn_->Part().Name);
+    }
+    if (const TSpeedButton* button = Button()) {
+      return WithoutAccelerators(button->Caption());
+    }
+    const auto* label = dynamic_cast<const TLabel*>(&Control());
+    return label != nullptr ? WithoutAccelerators(label->Caption()) : QString();
+  }
+
+  QRect rect() const override {
+    const TControl& control = Control();
+    const QRect box(control.Left(), control.Top(), control.Width(), control.Height());
+    return Surface() ? box.translated(Surface()->mapToGlobal(QPoint(0, 0))) : QRect();
+  }
+
+  QAccessible::State state() const override {
+    QAccessible::State state;
+    const TControl& control = Control();
+    state.invisible =
+        !control.Visible() || Surface() == nullptr || !Surface()->isVisible() || control.Covered();
+    state.disabled = !control.Enabled();
+    if (const TSpeedButton* button = Button()) {
+      state.checkable = true;
+      state.checked = button->Down();
+    }
+    if (standIn_->Described()) {
+      const TWinControl* parent = control.Parent();
+      state.disabled = state.disabled || parent == nullptr || !parent->Enabled();
+      state.focusable = true;
+      state.focused = parent != nullptr && Mark(*parent) == &control;
+    }
+    return state;
+  }
+
+  QStringList actionNames() const override {
+    if (standIn_->Described()) {
+      return {increaseAction(), decreaseAction()};
+    }
+    return {pressAction(), toggleAction()};
+  }
+
+  QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+  // Run once the reader's call has returned, as a click is: a handler may open a box.
+  void doAction(const QString& name) override {
+    if (!actionNames().contains(name)) {
+      return;
+    }
+    QMetaObject::invokeMethod(
+        standIn_, [standIn = standIn_, name] { Act(*standIn, name); }, Qt::QueuedConnection);
+  }
+
+ protected:
+  QString Text() const override {
+    const auto& getText = standIn_->Part().OnGetText;
+    return getText ? ToQString(getText()) : QString();
+  }
+
+ private:
+  static void Act(StandIn& standIn, const QString& name) {
+    if (auto* button = dynamic_cast<TSpeedButton*>(&standIn.Control())) {
+      button->Click();
+      return;
+    }
+    const TAccessiblePart& part = standIn.Part();
+    const auto& action = name == increaseAction() ? part.OnIncrease : part.OnDecrease;
+    if (action && TakesPresses(standIn.Control())) {
+      Application->Dispatch(action);
+    }
+  }
+  TGraphicControl& Control() const { return standIn_->Control(); }
+  const TSpeedButton* Button() const { return dynamic_cast<const TSpeedButton*>(&Control()); }
+  QWidget* Surface() const {
+    const TWinControl* parent = Control().Parent();
+    return parent != nullptr ? parent->ClientHandle() : nullptr;
+  }
+  QPointer<StandIn> standIn_;
+};
+
+// A panel or a form's client area: its own name and value (read as its text too), its
+// widgets, then the listed graphic controls: buttons and labels in painting order, then
+// the described parts in the order they were described.
+class SurfaceAccessible : public QAccessibleWidget, public ReadOnlyText {
+ public:
+  explicit SurfaceAccessible(vcl::Surface& surface)
+      : QAccessibleWidget(&surface, surface.Owner().OnGetAccessibleValue ? QAccessible::StaticText
+                                                                         : QAccessible::Client),
+        owner_(surface.Owner()) {}
+  using ReadOnlyText::text;
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::TextInterface && owner_.OnGetAccessibleValue) {
+      return static_cast<QAccessibleTextInterface*>(this);
+    }
+    return QAccessibleWidget::interface_cast(type);
+  }
+
+  QString text(QAccessible::Text kind) const override {
+    if (kind == QAccessible::Name && !owner_.AccessibleName().empty()) {
+      return ToQString(owner_.AccessibleName());
+    }
+    if (kind == QAccessible::Value && owner_.OnGetAccessibleValue) {
+      return Text();
+    }
+    return QAccessibleWidget::text(kind);
+  }
+
+  // A value is there to be read at any time: a panel locked during a run still reads
+  // out, and is not announced as dimmed.
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    if (owner_.OnGetAccessibleValue) {
+      state.disabled = false;
+    }
+    return state;
+  }
+
+  int childCount() const override {
+    return QAccessibleWidget::childCount() + static_cast<int>(Graphics().size());
+  }
+
+  QAccessibleInterface* child(int index) const override {
+    const int widgets = QAccessibleWidget::childCount();
+    const std::vector<TGraphicControl*> graphics = Graphics();
+    if (index < widgets) {
+      return QAccessibleWidget::child(index);
+    }
+    if (index - widgets >= static_cast<int>(graphics.size())) {
+      return nullptr;
+    }
+    return QAccessible::queryAccessibleInterface(graphics[index - widgets]->AccessibleObject());
+  }
+
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    const auto* standIn = child != nullptr ? dynamic_cast<StandIn*>(child->object()) : nullptr;
+    if (standIn == nullptr) {
+      return QAccessibleWidget::indexOfChild(child);
+    }
+    const std::vector<TGraphicControl*> graphics = Graphics();
+    for (std::size_t i = 0; i < graphics.size(); ++i) {
+      if (graphics[i] == &standIn->Control()) {
+        return QAccessibleWidget::childCount() + static_cast<int>(i);
+      }
+    }
+    return -1;
+  }
+
+  // Widgets lie above the graphic controls.
+  QAccessibleInterface* childAt(int x, int y) const override {
+    if (QAccessibleInterface* widget = QAccessibleWidget::childAt(x, y)) {
+      return widget;
+    }
+    for (int i = QAccessibleWidget::childCount(); i < childCount(); ++i) {
+      if (QAccessibleInterface* graphic = child(i); graphic->rect().contains(x, y)) {
+        return graphic;
+      }
+    }
+    return nullptr;
+  }
+
+ protected:
+  QString Text() const override {
+    return owner_.OnGetAccessibleValue ? ToQString(owner_.OnGetAccessibleValue()) : QString();
+  }
+
+ private:
+  std::vector<TGraphicControl*> Graphics() const {
+    std::vector<TGraphicControl*> graphics;
+    std::vector<const StandIn*> parts;
+    for (TControl* control : owner_.Controls()) {
+      if (const StandIn* part = DescribedStandIn(control)) {
+        parts.push_back(part);
+      } else if (RoleOf(control)) {
+        graphics.push_back(static_cast<TGraphicControl*>(control));
+      }
+    }
+    std::sort(parts.begin(), parts.end(), [](const StandIn* a, const StandIn* b) {
+      return a->DescribedOrder() < b->DescribedOrder();
+    });
+    for (const StandIn* part : parts) {
+      graphics.push_back(&part->Control());
+    }
+    return graphics;
+  }
+  TWinControl& owner_;
+};
+
+QAccessibleInterface* LayerInterface(const QString&, QObject* object) {
+  if (auto* standIn = dynamic_cast<StandIn*>(object)) {
+    return new GraphicAccessible(*standIn);
+  }
+  if (auto* surface = qobject_cast<Surface*>(object)) {
+    return new SurfaceAccessible(*surface);
+  }
+  if (auto* window = qobject_cast<FormWindow*>(object)) {
+    return new QAccessibleWidget(window, QAccessible::Window);
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void InstallScreenReader() {
+  // Once for the program: Qt keeps every factory it is given, and each application
+  // object asks again.
+  static bool installed = false;
+  if (!installed) {
+    QAccessible::installFactory(LayerInterface);
+    installed = true;
+  }
+}
+
+}  // namespace desktop

@@ -1,0 +1,10 @@
+#include "vcl/desktop_hooks.h"
+
+namespace vcl {
+
+DesktopHooks& Desktop() {
+  static DesktopHooks hooks;
+  return hooks;
+}
+
+}  // namespace vcl
