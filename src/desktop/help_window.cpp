@@ -15,9 +15,9 @@
 
 namespace desktop {
 
-using vcl::ToQString;
-using vcl::TForm;
 using vcl::Application;
+using vcl::TForm;
+using vcl::ToQString;
 namespace {
 
 QWidget* MainWindow() {

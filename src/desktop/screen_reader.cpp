@@ -24,17 +24,17 @@
 
 namespace desktop {
 
-using vcl::ToQString;
 using vcl::Application;
+using vcl::FormWindow;
 using vcl::StandIn;
+using vcl::Surface;
+using vcl::TAccessiblePart;
 using vcl::TControl;
 using vcl::TGraphicControl;
-using vcl::TWinControl;
-using vcl::TSpeedButton;
 using vcl::TLabel;
-using vcl::Surface;
-using vcl::FormWindow;
-using vcl::TAccessiblePart;
+using vcl::ToQString;
+using vcl::TSpeedButton;
+using vcl::TWinControl;
 namespace {
 
 // "&x" shows x underlined and "&&" shows "&": a reader gets the letters alone.

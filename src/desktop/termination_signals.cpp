@@ -18,8 +18,8 @@
 
 namespace desktop {
 
-using vcl::TForm;
 using vcl::Application;
+using vcl::TForm;
 namespace {
 
 constexpr int kCaught[] = {SIGTERM, SIGINT, SIGHUP};
