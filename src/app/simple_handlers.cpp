@@ -3,10 +3,6 @@
 #include "app/Unit1.h"
 #include "sound/tone.h"
 
-namespace {
-constexpr int kHelpContents = 3;
-}
-
 void TMainForm::Exit1Click(TObject* /*Sender*/) {
   Close();
 }

@@ -14,6 +14,9 @@ namespace vcl {
 
 class TForm;
 
+// The help command that shows the help file's contents.
+inline constexpr int kHelpContents = 3;
+
 class TApplication : public TComponent {
  public:
   // Wraps the running QApplication.

@@ -15,8 +15,6 @@
 namespace vcl {
 namespace {
 
-constexpr int kHelpContents = 3;
-
 // Milliseconds of a clock that goes on counting through suspend, wrapping at 2^32.
 std::uint32_t BootTimeMilliseconds() {
   timespec now{};
