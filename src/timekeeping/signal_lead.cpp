@@ -10,23 +10,27 @@ namespace {
 
 constexpr int kSecondsPerDay = 24 * 60 * 60;
 
-bool ReachedAt(int second, const vcl::ShortString& preset) {
-  vcl::TimeOfDay time{second / 3600, second / 60 % 60, second % 60, 0};
-  return AlarmReached(vcl::TimeToStr(time), preset);
-}
-
-// The first second in [from, to) at which the alarm is reached, or `to`. The clock text
-// has fixed fields, so its byte order is the order of the day: once reached, it stays so.
-int FirstReached(int from, int to, const vcl::ShortString& preset) {
-  while (from < to) {
-    int middle = from + (to - from) / 2;
-    if (ReachedAt(middle, preset)) {
-      to = middle;
-    } else {
-      from = middle + 1;
-    }
+// The first second of the day at which the clock text reaches a stored preset
+// (hh:mm:ss.cc, fields 00..99), worked out from its fields: the clock text's fields
+// compare with the preset's one by one, and in the preset's own second its ':' sorts
+// above the preset's '.', so the hundredths never matter. A minute or a second of 60 or
+// more is reached when the field before it moves on. kSecondsPerDay when never.
+int FirstReachedSecond(const vcl::ShortString& preset) {
+  if (preset == kZeroText) {
+    return kSecondsPerDay;
   }
-  return from;
+  int hour = PresetField(preset, 1);
+  int minute = PresetField(preset, 4);
+  int second = PresetField(preset, 7);
+  if (second >= 60) {
+    second = 0;
+    ++minute;
+  }
+  if (minute >= 60) {
+    minute = 0;
+    ++hour;
+  }
+  return hour >= 24 ? kSecondsPerDay : hour * 3600 + minute * 60 + second;
 }
 
 }  // namespace
@@ -39,16 +43,15 @@ std::int64_t MillisecondsUntilExpiry(std::uint32_t now, std::int32_t reference) 
 std::optional<std::int64_t> MillisecondsUntilAlarm(const vcl::TimeOfDay& time,
                                                    const vcl::ShortString& preset) {
   const int now = time.hour * 3600 + time.minute * 60 + time.second;
-  if (ReachedAt(now, preset)) {
-    return 0;
-  }
-  // Reached once, it stays reached until midnight; not reached by then, it never is,
-  // as every earlier second of the day is below the preset too.
-  int second = FirstReached(now + 1, kSecondsPerDay, preset);
-  if (second == kSecondsPerDay) {
+  // Reached once, the alarm stays reached until midnight.
+  const int reached = FirstReachedSecond(preset);
+  if (reached == kSecondsPerDay) {
     return std::nullopt;
   }
-  return static_cast<std::int64_t>(second - now) * 1000 -
+  if (reached <= now) {
+    return 0;
+  }
+  return static_cast<std::int64_t>(reached - now) * 1000 -
          static_cast<std::int64_t>(time.hundredths) * 10;
 }
 

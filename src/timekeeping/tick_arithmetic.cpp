@@ -22,10 +22,6 @@ char* WriteField(char* out, std::uint32_t value) {
   return out;
 }
 
-std::int32_t Field(const vcl::ShortString& text, int position) {
-  return vcl::IntegerOrZero(text.Copy(position, 2).View());
-}
-
 }  // namespace
 
 std::int32_t TickDifference(std::uint32_t now, std::int32_t reference) {
@@ -57,12 +53,16 @@ vcl::ShortString CountText(std::uint32_t milliseconds) {
   return std::string_view(text, static_cast<std::size_t>(end - text));
 }
 
+std::int32_t PresetField(const vcl::ShortString& preset, int position) {
+  return vcl::IntegerOrZero(preset.Copy(position, 2).View());
+}
+
 std::int32_t PresetMilliseconds(const vcl::ShortString& preset) {
   // With fields of -9..99 the sum lies within -32,949,090..362,439,990.
-  return Field(preset, 1) * static_cast<std::int32_t>(kMillisecondsPerHour) +
-         Field(preset, 4) * static_cast<std::int32_t>(kMillisecondsPerMinute) +
-         Field(preset, 7) * static_cast<std::int32_t>(kMillisecondsPerSecond) +
-         Field(preset, 10) * static_cast<std::int32_t>(kMillisecondsPerHundredth);
+  return PresetField(preset, 1) * static_cast<std::int32_t>(kMillisecondsPerHour) +
+         PresetField(preset, 4) * static_cast<std::int32_t>(kMillisecondsPerMinute) +
+         PresetField(preset, 7) * static_cast<std::int32_t>(kMillisecondsPerSecond) +
+         PresetField(preset, 10) * static_cast<std::int32_t>(kMillisecondsPerHundredth);
 }
 
 vcl::ShortString WithColonSeparators(const vcl::ShortString& clockText) {

@@ -29,8 +29,12 @@ std::int32_t AddWrapping(std::int32_t tick, std::int32_t milliseconds);
 // are cut, not rounded, and from 100 hours on the hour has three digits or more.
 vcl::ShortString CountText(std::uint32_t milliseconds);
 
-// The preset in milliseconds: the two-character fields at positions 1, 4, 7 and 10,
-// each read by IntegerOrZero. A field reads as -9..99, so the sum always fits 32 bits.
+// The two-character field of the preset at the 1-based `position`, read by
+// IntegerOrZero: -9..99.
+std::int32_t PresetField(const vcl::ShortString& preset, int position);
+
+// The preset in milliseconds: the fields at positions 1, 4, 7 and 10. A field reads as
+// -9..99, so the sum always fits 32 bits.
 std::int32_t PresetMilliseconds(const vcl::ShortString& preset);
 
 // The clock text with a colon at its three separator positions (3, 6 and 9), so that it
