@@ -117,9 +117,10 @@ class TMainForm : public TForm {
 
   // display/preset_keys.cpp: the keyboard's ways to the preset and to Lap (F2, the
   // arrows, + and -, Enter and Escape; L), and a digit counted as a mouse press does,
-  // told to a listening screen reader.
+  // told to a listening screen reader; and the frame moved off a digit that has hidden.
   void BindKeys();
   void StepDigit(TImage& digit, bool up);
+  void FrameShownDigit();
 
  private:
   // The picture holder of each digit value, filled by FormCreate.

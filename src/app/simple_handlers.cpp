@@ -21,6 +21,7 @@ void TMainForm::mnTimeClick(TObject* /*Sender*/) {
   l1->SetVisible(showHundredths);
   l0->SetVisible(showHundredths);
   imDot->SetVisible(showHundredths);
+  FrameShownDigit();
 }
 
 void TMainForm::mnHelpMeClick(TObject* /*Sender*/) {

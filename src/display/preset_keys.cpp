@@ -1,7 +1,8 @@
 // The keyboard's ways to the preset and to Lap, for a user without a mouse. F2 frames a
 // digit on the strip; the arrows move the frame and count the framed digit as the
-// mouse buttons do; Enter or Escape take the frame away. L does what a left click on
-// Lap does. Storing the preset stays the preset menu item's business.
+// mouse buttons do; Enter or Escape take the frame away; a framed digit that hides hands
+// the frame to the shown digit on its left. L does what a left click on Lap does. Storing the
+// preset stays the preset menu item's business.
 #include <algorithm>
 #include <array>
 
@@ -105,6 +106,14 @@ void KeyDown(TMainForm& form, TKey& key, TShiftState shift) {
 void TMainForm::StepDigit(TImage& digit, bool up) {
   DisplayDown(&digit, up ? TMouseButton::mbLeft : TMouseButton::mbRight, 0, 0, 0);
   TellReaderText(digit);
+}
+
+void TMainForm::FrameShownDigit() {
+  const int place = EditedPlace(*this);
+  if (place >= 0 && !StripDigits()[static_cast<std::size_t>(place)]->Visible()) {
+    // Keys must never count a digit the user cannot see.
+    Frame(*this, ShownNeighbour(*this, place, -1));
+  }
 }
 
 void TMainForm::BindKeys() {
