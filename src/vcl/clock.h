@@ -2,6 +2,7 @@
 // Time as the program sees it: the millisecond tick, the time of day, the time
 // separator and the long time format used to turn a time of day into text.
 
+#include <chrono>
 #include <cstdint>
 #include <string_view>
 
@@ -14,13 +15,14 @@ struct TimeOfDay {
   int minute = 0;
   int second = 0;
   int hundredths = 0;
+  std::chrono::sys_days date{};  // the local calendar date
 };
 
 // Unsigned 32-bit milliseconds of a clock that keeps counting through suspend,
 // through the replaceable platform services.
 std::uint32_t GetTickCount();
 
-// Local time of the system clock, through the replaceable platform services.
+// Local time and date of the system clock, through the replaceable platform services.
 TimeOfDay GetTimeOfDay();
 
 // The separator in the clock text: the first character of the locale's time format

@@ -11,6 +11,7 @@
 #include "vcl/desktop_hooks.h"
 #include "vcl/forms.h"
 #include "vcl/internal/qt_look.h"
+#include "vcl/local_time.h"
 
 namespace vcl {
 namespace {
@@ -22,15 +23,6 @@ std::uint32_t BootTimeMilliseconds() {
   const auto milliseconds = static_cast<std::uint64_t>(now.tv_sec) * 1000u +
                             static_cast<std::uint64_t>(now.tv_nsec) / 1'000'000u;
   return static_cast<std::uint32_t>(milliseconds);
-}
-
-TimeOfDay LocalTimeOfDay() {
-  timespec now{};
-  clock_gettime(CLOCK_REALTIME, &now);
-  tm local{};
-  localtime_r(&now.tv_sec, &local);
-  return TimeOfDay{local.tm_hour, local.tm_min, local.tm_sec,
-                   static_cast<int>(now.tv_nsec / 10'000'000)};
 }
 
 // Modal to the whole program; its own loop keeps timer ticks coming while it is up.
