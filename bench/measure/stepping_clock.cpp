@@ -9,7 +9,8 @@ constexpr std::uint32_t kMillisecondsPerDay = 86'400'000;
 vcl::TimeOfDay TimeAfterMidnight(std::uint32_t milliseconds) {
   const std::uint32_t ms = milliseconds % kMillisecondsPerDay;
   return {static_cast<int>(ms / 3'600'000), static_cast<int>(ms / 60'000 % 60),
-          static_cast<int>(ms / 1'000 % 60), static_cast<int>(ms / 10 % 100)};
+          static_cast<int>(ms / 1'000 % 60), static_cast<int>(ms / 10 % 100),
+          std::chrono::sys_days(std::chrono::days(milliseconds / kMillisecondsPerDay))};
 }
 
 vcl::PlatformServices Stepping(std::uint32_t& tick) {

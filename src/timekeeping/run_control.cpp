@@ -5,6 +5,7 @@
 #include "sound/tone.h"
 #include "timekeeping/signal_lead.h"
 #include "timekeeping/tick_arithmetic.h"
+#include "timekeeping/tick_update.h"
 #include "vcl/reader.h"
 
 namespace {
@@ -31,6 +32,7 @@ void StartRun(TMainForm& form, TObject* Sender) {
   if (form.mnSound->Checked()) {
     timekeeping::ExpectSignalTone(form);  // ready before the first beep
   }
+  timekeeping::WatchAlarmAfresh();
   form.UpdateTime(Sender);
   // Shown even with Lap down, so that a run always shows its first value.
   form.ShowDigits(Sender);

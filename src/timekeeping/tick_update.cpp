@@ -1,14 +1,18 @@
 // The tick update: flips the blink phase, asks the tick core for the text of the moment
 // in the mode of the run (time of day, time elapsed or time left), stores it, signals a
 // reached alarm or an expired countdown (or switches off a tone whose signal has ended)
-// and hands the text to the digit strip unless Lap is down. Runs at every tick:
-// allocates nothing.
+// and hands the text to the digit strip unless Lap is down. In clock mode it keeps the
+// alarm's watch from tick to tick. Runs at every tick: allocates nothing.
+#include "timekeeping/tick_update.h"
+
 #include "app/Unit1.h"
 #include "timekeeping/tick_arithmetic.h"
 #include "timekeeping/tick_core.h"
 #include "vcl/reader.h"
 
 namespace {
+
+timekeeping::AlarmWatch alarmWatch;
 
 // Signalling besides the flash text: AlarmFired, a screen reader told, the desktop asked
 // for attention, and the tone when sound is on.
@@ -25,13 +29,20 @@ void Signal(TMainForm& form) {
 
 timekeeping::Moment MomentOf(const TMainForm& form) {
   if (form.mnTime->Checked()) {
-    return timekeeping::ClockMoment(TimeToStr(GetTimeOfDay()), PresetText, form.BlinkPhase());
+    const vcl::TimeOfDay now = GetTimeOfDay();
+    const ShortString clockText = TimeToStr(now);
+    alarmWatch = timekeeping::WatchAlarm(alarmWatch, now.date, clockText, PresetText);
+    return timekeeping::ClockMoment(clockText, alarmWatch.ringing, form.BlinkPhase());
   }
   return timekeeping::CountMoment(timekeeping::TickDifference(GetTickCount(), ReferenceTick),
                                   CountUp, form.BlinkPhase());
 }
 
 }  // namespace
+
+void timekeeping::WatchAlarmAfresh() {
+  alarmWatch = {};
+}
 
 void TMainForm::UpdateTime(TObject* Sender) {
   SetBlinkPhase(1 - BlinkPhase());

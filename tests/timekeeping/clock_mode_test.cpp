@@ -2,6 +2,10 @@
 // time is reached for each kind of preset and separator, and midnight.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <string>
+#include <utility>
+
 #include "app/Unit1.h"
 #include "support/row_name.h"
 #include "timekeeping/run_fixture.h"
@@ -57,11 +61,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(RunTest, AtMidnightTheFlashingStopsAndTheToneIsSwitchedOff) {
   form->mnTime->Click();
   PresetText = "23:00:00.00";
-  timeOfDay = {23, 59, 59, 80};
+  const std::chrono::sys_days day = std::chrono::year(2027) / 3 / 14;
+  timeOfDay = {23, 59, 59, 80, day};
   Start();
   Tick();  // phase 0: the last alarm tick of the day sounds
   ASSERT_TRUE(Sounding());
-  timeOfDay = {0, 0, 0, 0};
+  timeOfDay = {0, 0, 0, 0, day + std::chrono::days(1)};
   for (int i = 0; i < 2; ++i) {
     SCOPED_TRACE(i);
     Tick();
@@ -69,6 +74,46 @@ TEST_F(RunTest, AtMidnightTheFlashingStopsAndTheToneIsSwitchedOff) {
     EXPECT_EQ(Digits(), "00:00:00.00");
     EXPECT_FALSE(Sounding());
     EXPECT_EQ(AlarmFired(), 1);
+  }
+}
+
+// Each run watches the alarm afresh: a later alarm stored after a run that rang does not
+// ring at the next Start, and the earlier one rings at once again the same day.
+TEST_F(RunTest, EachRunWatchesTheAlarmAfresh) {
+  form->mnTime->Click();
+  timeOfDay = {8, 0, 0, 0, std::chrono::year(2027) / 3 / 14};
+  PresetText = "07:30:00.00";
+  Start();
+  ASSERT_EQ(AlarmFired(), 1);
+  Stop();
+  PresetText = "23:00:00.00";
+  Start();
+  Tick();
+  EXPECT_EQ(AlarmFired(), 0);
+  EXPECT_EQ(Title(), "08:00:00:  ");
+  Stop();
+  PresetText = "07:30:00.00";
+  Start();
+  EXPECT_EQ(AlarmFired(), 1);
+}
+
+// A step back of the clock after the alarm rang, on the real window: the flash and the
+// tone go on in step, every tick.
+TEST_F(RunTest, AStepBackAfterTheAlarmRangKeepsItRinging) {
+  form->mnTime->Click();
+  const std::chrono::sys_days day = std::chrono::year(2027) / 3 / 14;
+  PresetText = "07:30:00.00";
+  timeOfDay = {7, 30, 0, 0, day};
+  Start();
+  const std::pair<int, int> steps[] = {{30, 1}, {29, 51}, {29, 51}, {29, 52}, {30, 0}};
+  for (const auto& [minute, second] : steps) {
+    timeOfDay = {7, minute, second, 0, day};
+    Tick();
+    SCOPED_TRACE(testing::Message() << "07:" << minute << ":" << second);
+    EXPECT_EQ(Sounding(), BlinkPhase() == 0);
+    EXPECT_EQ(Title(), BlinkPhase() == 0
+                           ? std::string(Format("07:%2.2d:%2.2d:  ", minute, second).View())
+                           : "");
   }
 }
 

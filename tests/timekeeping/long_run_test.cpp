@@ -11,6 +11,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -178,10 +179,16 @@ Expected ClockModel(std::int64_t e, int phase) {
   return Expected{reached && phase == 1 ? Text{} : clock, reached};
 }
 
+// The run starts on the first day of the calendar's count.
+std::chrono::sys_days DateAt(std::int64_t e) {
+  return std::chrono::sys_days(std::chrono::days((kStartOfDay + e) / kDay));
+}
+
 vcl::TimeOfDay TimeOfDayAt(std::int64_t e) {
   const std::int64_t ms = MillisecondOfDay(e);
   return vcl::TimeOfDay{static_cast<int>(ms / kHour), static_cast<int>(ms / 60000 % 60),
-                        static_cast<int>(ms / 1000 % 60), static_cast<int>(ms / 10 % 100)};
+                        static_cast<int>(ms / 1000 % 60), static_cast<int>(ms / 10 % 100),
+                        DateAt(e)};
 }
 
 const std::vector<std::int64_t> kCountUpPoints = {100 * kHour, kTwoTo31, kTickWrap, kTwoTo32};
@@ -329,10 +336,13 @@ TEST(LongRunCoreTest, CountdownOfTheLargestPreset) {
 // The clock text comes from the model: the window's run checks TimeToStr in the chain.
 TEST(LongRunCoreTest, ClockAlarm) {
   const vcl::ShortString preset = "07:30:00.00";
+  timekeeping::AlarmWatch watch;
   RunCore(
       ClockPoints(),
       [&](std::int64_t e, int phase) {
-        return timekeeping::ClockMoment(ClockModel(e, 0).text.View(), preset, phase);
+        const vcl::ShortString clockText = ClockModel(e, 0).text.View();
+        watch = timekeeping::WatchAlarm(watch, DateAt(e), clockText, preset);
+        return timekeeping::ClockMoment(clockText, watch.ringing, phase);
       },
       ClockModel);
 }
