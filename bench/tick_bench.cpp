@@ -16,6 +16,7 @@
 #include "measure/stepping_clock.h"
 #include "measure/tick_run.h"
 #include "vcl/application.h"
+#include "vcl/local_time.h"
 
 namespace {
 
@@ -100,6 +101,19 @@ BENCHMARK_CAPTURE(BM_Tick, count_up, RunMode::kCountUp)->Iterations(kTicksPerRun
 BENCHMARK_CAPTURE(BM_Tick, countdown, RunMode::kCountdown)->Iterations(kTicksPerRun);
 BENCHMARK_CAPTURE(BM_Tick, expired_countdown, RunMode::kExpiredCountdown)->Iterations(kTicksPerRun);
 BENCHMARK_CAPTURE(BM_Tick, clock, RunMode::kClock)->Iterations(kTicksPerRun);
+
+// The real time of day, as clock mode reads it at every tick: the local time and date,
+// and once a second the look at the system's zone file.
+void BM_RealTimeOfDay(benchmark::State& state) {
+  vcl::LocalTimeOfDay();  // the zone's first reading
+  const measure::AllocationCount allocations;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(vcl::LocalTimeOfDay());
+  }
+  state.counters["allocs/call"] = benchmark::Counter(static_cast<double>(allocations.Made()),
+                                                     benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_RealTimeOfDay);
 
 // Two texts shown in turn; every call changes the digits in which they differ.
 void BM_ShowDigits(benchmark::State& state, std::array<const char*, 2> texts) {
