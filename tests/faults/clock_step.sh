@@ -20,8 +20,10 @@ offset_file=$(mktemp)
 offset_to() { echo $(($(date -d "today $1" +%s) - $(date +%s))); }
 start_offset=$(offset_to 23:29:00)
 echo "+$start_offset" >"$offset_file"
+# The sanitizer build's runtime must come first unless told that a preload is fine.
 program=$(wrapped_program env LD_PRELOAD="$faketime_library" FAKETIME_TIMESTAMP_FILE="$offset_file" \
-  FAKETIME_NO_CACHE=1 FAKETIME_DONT_FAKE_MONOTONIC=1 "$binary")
+  FAKETIME_NO_CACHE=1 FAKETIME_DONT_FAKE_MONOTONIC=1 \
+  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" "$binary")
 
 ALSA_CONFIG_PATH=$(alsa_config 'pcm.!default { type null }') start_past_boxes "$program" "$(mktemp -d)"
 keys alt+o c # Options > Clock
