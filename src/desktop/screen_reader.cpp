@@ -356,7 +356,7 @@ class SurfaceAccessible : public QAccessibleWidget, public ReadOnlyText {
   TWinControl& owner_;
 };
 
-// A panel's notice: a notification that is never on screen, named by what it last said.
+// A window's notice: a notification that is never on screen, named by what it last said.
 class NoticeAccessible : public QAccessibleInterface {
  public:
   explicit NoticeAccessible(vcl::Notice& notice) : notice_(&notice) {}

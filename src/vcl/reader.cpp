@@ -78,12 +78,16 @@ Notice* ExistingNotice(const QObject& client) {
 }
 
 void TellReaderNotice(TControl& control, const std::string& text) {
-  auto* panel = dynamic_cast<TWinControl*>(&control);
-  panel = panel != nullptr ? panel : control.Parent();
-  if (panel == nullptr || panel->ClientHandle() == nullptr || !Services().readerListening()) {
+  // One notice for the window, so that what one handler announces is said at once.
+  auto* window = dynamic_cast<TWinControl*>(&control);
+  window = window != nullptr ? window : control.Parent();
+  while (window != nullptr && window->Parent() != nullptr) {
+    window = window->Parent();
+  }
+  if (window == nullptr || window->ClientHandle() == nullptr || !Services().readerListening()) {
     return;
   }
-  Notice& notice = NoticeOf(*panel->ClientHandle());
+  Notice& notice = NoticeOf(*window->ClientHandle());
   notice.pending += (notice.pending.empty() ? "" : ". ") + text;
   TellTextLater(&notice, notice.tellQueued, [&notice] {
     notice.text = std::move(notice.pending);

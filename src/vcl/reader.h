@@ -35,10 +35,9 @@ void DescribeAccessiblePart(TGraphicControl& control, TAccessiblePart part);
 // tells its value too.
 void TellReaderText(TControl& control);
 
-// Announces a moment to a listening reader, whatever has the focus: a notice of the
-// control's panel (its parent's, for a graphic control) that appears with this text once
-// the running handler is done. The texts of several calls in one handler make one
-// notice, in the order of the calls.
+// Announces a moment to a listening reader, whatever has the focus: the notice of the
+// control's window appears with this text once the running handler is done. The texts
+// of several calls in one handler make one notice, in the order of the calls.
 void TellReaderNotice(TControl& control, const std::string& text);
 
 // A caption as a reader says it: "&x" shows x underlined and "&&" shows "&".

@@ -36,7 +36,7 @@ class StandIn : public QObject {
   long describedOrder_ = -1;
 };
 
-// Stands for the notice of a panel (what it last announced), a child of the panel's
+// Stands for the notice of a window (what it last announced), a child of the window's
 // client widget. It is never shown on screen; assistive technology is told that it
 // appears each time it has something new to say.
 class Notice : public QObject {
@@ -47,7 +47,7 @@ class Notice : public QObject {
   bool tellQueued = false;
 };
 
-// The notice of a panel's client widget, or nullptr while it has announced nothing.
+// The notice of a window's client widget, or nullptr while it has announced nothing.
 Notice* ExistingNotice(const QObject& client);
 
 // Tells assistive technology that a speed button went down or up.
