@@ -114,10 +114,16 @@ class TMainForm : public TForm {
   // display/strip_reading.cpp: what a screen reader reads of the strip, "12:34:56.78",
   // without the point and the hundredths while they are hidden (clock mode).
   std::string StripText() const;
+  // What a screen reader is told, whatever has the focus, at the moments worth it: the
+  // start of the signal ("Countdown finished", or "Alarm " and the alarm time), Stop
+  // (the time shown) and Reset.
+  void TellReaderSignal();
+  void TellReaderStop();
+  void TellReaderReset();
 
   // display/preset_keys.cpp: the keyboard's ways to the preset and to Lap (F2, the
-  // arrows, + and -, Enter and Escape; L), and a digit counted as a mouse press does,
-  // told to a listening screen reader; and the frame moved off a digit that has hidden.
+  // arrows, + and -, Enter and Escape; L), a digit counted as a mouse press does, and
+  // the frame moved off a digit that has hidden.
   void BindKeys();
   void StepDigit(TImage& digit, bool up);
   void FrameShownDigit();

@@ -18,6 +18,20 @@ QString ReadOnlyText::text(int startOffset, int endOffset) const {
   return whole.mid(start, end - start);
 }
 
+QRect ReadOnlyText::characterRect(int offset) const {
+  return offset >= 0 && offset < characterCount() ? CharacterBox(offset) : QRect();
+}
+
+int ReadOnlyText::offsetAtPoint(const QPoint& point) const {
+  const int count = characterCount();
+  for (int offset = 0; offset < count; ++offset) {
+    if (CharacterBox(offset).contains(point)) {
+      return offset;
+    }
+  }
+  return -1;
+}
+
 QString ReadOnlyText::attributes(int, int* startOffset, int* endOffset) const {
   *startOffset = 0;
   *endOffset = characterCount();

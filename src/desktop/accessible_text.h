@@ -1,7 +1,8 @@
 #pragma once
 // For the screen-reader bridge: a text a screen reader reads and cannot change, with no caret
-// and no selection. Qt's AT-SPI bridge passes a text on for every role, where it drops
-// the value of most.
+// and no selection, each character where it is shown (a reader's flat review drops text
+// without a place on screen). Qt's AT-SPI bridge passes a text on for every role, where
+// it drops the value of most.
 
 #include <QAccessible>
 
@@ -18,13 +19,15 @@ class ReadOnlyText : public QAccessibleTextInterface {
   void setCursorPosition(int) override {}
   QString text(int startOffset, int endOffset) const override;
   int characterCount() const override { return static_cast<int>(Text().size()); }
-  QRect characterRect(int) const override { return {}; }
-  int offsetAtPoint(const QPoint&) const override { return -1; }
+  QRect characterRect(int offset) const override;
+  int offsetAtPoint(const QPoint& point) const override;
   void scrollToSubstring(int, int) override {}
   QString attributes(int, int* startOffset, int* endOffset) const override;
 
  protected:
   virtual QString Text() const = 0;
+  // The character's rectangle in screen coordinates, for an offset within the text.
+  virtual QRect CharacterBox(int offset) const = 0;
 };
 
 }  // namespace desktop

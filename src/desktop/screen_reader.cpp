@@ -37,17 +37,8 @@ using vcl::TSpeedButton;
 using vcl::TWinControl;
 namespace {
 
-// "&x" shows x underlined and "&&" shows "&": a reader gets the letters alone.
-QString WithoutAccelerators(const std::string& caption) {
-  const QString marked = ToQString(caption);
-  QString text;
-  for (qsizetype i = 0; i < marked.size(); ++i) {
-    if (marked[i] == u'&' && ++i == marked.size()) {
-      break;
-    }
-    text += marked[i];
-  }
-  return text;
+QString Spoken(const std::string& caption) {
+  return ToQString(vcl::WithoutAccelerators(caption));
 }
 
 const StandIn* DescribedStandIn(const TControl* control) {
@@ -83,8 +74,18 @@ bool TakesPresses(const TGraphicControl& control) {
          control.Visible() && control.Enabled() && !control.Covered();
 }
 
+// A box on a surface, in screen coordinates.
+QRect OnScreen(const QWidget* surface, const vcl::TRect& box) {
+  if (surface == nullptr || box.Width <= 0 || box.Height <= 0) {
+    return {};
+  }
+  return QRect(box.Left, box.Top, box.Width, box.Height)
+      .translated(surface->mapToGlobal(QPoint(0, 0)));
+}
+
 class GraphicAccessible : public QAccessibleInterface,
                           public QAccessibleActionInterface,
+                          public QAccessibleValueInterface,
                           public ReadOnlyText {
  public:
   explicit GraphicAccessible(StandIn& standIn) : standIn_(&standIn) {}
@@ -114,6 +115,9 @@ class GraphicAccessible : public QAccessibleInterface,
     if (type == QAccessible::TextInterface && part) {
       return static_cast<QAccessibleTextInterface*>(this);
     }
+    if (type == QAccessible::ValueInterface && part && standIn_->Part().OnGetValue) {
+      return static_cast<QAccessibleValueInterface*>(this);
+    }
     return nullptr;
   }
 
@@ -125,16 +129,37 @@ class GraphicAccessible : public QAccessibleInterface,
       return ToQString(standIn_->Part().Name);
     }
     if (const TSpeedButton* button = Button()) {
-      return WithoutAccelerators(button->Caption());
+      return Spoken(button->Caption());
     }
     const auto* label = dynamic_cast<const TLabel*>(&Control());
-    return label != nullptr ? WithoutAccelerators(label->Caption()) : QString();
+    return label != nullptr ? Spoken(label->Caption()) : QString();
   }
 
   QRect rect() const override {
     const TControl& control = Control();
-    const QRect box(control.Left(), control.Top(), control.Width(), control.Height());
-    return Surface() ? box.translated(Surface()->mapToGlobal(QPoint(0, 0))) : QRect();
+    return OnScreen(Surface(), {control.Left(), control.Top(), control.Width(), control.Height()});
+  }
+
+  QVariant currentValue() const override { return standIn_->Part().OnGetValue(); }
+  QVariant minimumValue() const override { return 0; }
+  QVariant maximumValue() const override { return standIn_->Part().MaximumValue; }
+  QVariant minimumStepSize() const override { return 1; }
+  // Run once the reader's call has returned, as an action is; only a whole value in range.
+  void setCurrentValue(const QVariant& value) override {
+    bool whole = false;
+    const int wanted = value.toInt(&whole);
+    if (!whole || wanted < 0 || wanted > standIn_->Part().MaximumValue) {
+      return;
+    }
+    QMetaObject::invokeMethod(
+        standIn_,
+        [standIn = standIn_, wanted] {
+          const auto& setValue = standIn->Part().OnSetValue;
+          if (setValue && TakesPresses(standIn->Control())) {
+            Application->Dispatch([&setValue, wanted] { setValue(wanted); });
+          }
+        },
+        Qt::QueuedConnection);
   }
 
   QAccessible::State state() const override {
@@ -178,6 +203,14 @@ class GraphicAccessible : public QAccessibleInterface,
   QString Text() const override {
     const auto& getText = standIn_->Part().OnGetText;
     return getText ? ToQString(getText()) : QString();
+  }
+  // The characters share the control's width.
+  QRect CharacterBox(int offset) const override {
+    const QRect whole = rect();
+    const int count = characterCount();
+    const int left = whole.left() + whole.width() * offset / count;
+    const int right = whole.left() + whole.width() * (offset + 1) / count;
+    return QRect(left, whole.top(), right - left, whole.height());
   }
 
  private:
@@ -240,22 +273,31 @@ class SurfaceAccessible : public QAccessibleWidget, public ReadOnlyText {
   }
 
   int childCount() const override {
-    return QAccessibleWidget::childCount() + static_cast<int>(Graphics().size());
+    const int notices = vcl::ExistingNotice(*widget()) != nullptr ? 1 : 0;
+    return QAccessibleWidget::childCount() + static_cast<int>(Graphics().size()) + notices;
   }
 
   QAccessibleInterface* child(int index) const override {
     const int widgets = QAccessibleWidget::childCount();
     const std::vector<TGraphicControl*> graphics = Graphics();
+    const auto graphicCount = static_cast<int>(graphics.size());
     if (index < widgets) {
       return QAccessibleWidget::child(index);
     }
-    if (index - widgets >= static_cast<int>(graphics.size())) {
+    if (index - widgets == graphicCount) {
+      vcl::Notice* notice = vcl::ExistingNotice(*widget());
+      return notice != nullptr ? QAccessible::queryAccessibleInterface(notice) : nullptr;
+    }
+    if (index - widgets > graphicCount) {
       return nullptr;
     }
     return QAccessible::queryAccessibleInterface(graphics[index - widgets]->AccessibleObject());
   }
 
   int indexOfChild(const QAccessibleInterface* child) const override {
+    if (child != nullptr && dynamic_cast<vcl::Notice*>(child->object()) != nullptr) {
+      return child->object()->parent() == widget() ? childCount() - 1 : -1;
+    }
     const auto* standIn = child != nullptr ? dynamic_cast<StandIn*>(child->object()) : nullptr;
     if (standIn == nullptr) {
       return QAccessibleWidget::indexOfChild(child);
@@ -275,7 +317,8 @@ class SurfaceAccessible : public QAccessibleWidget, public ReadOnlyText {
       return widget;
     }
     for (int i = QAccessibleWidget::childCount(); i < childCount(); ++i) {
-      if (QAccessibleInterface* graphic = child(i); graphic->rect().contains(x, y)) {
+      if (QAccessibleInterface* graphic = child(i);
+          graphic != nullptr && graphic->rect().contains(x, y)) {
         return graphic;
       }
     }
@@ -285,6 +328,10 @@ class SurfaceAccessible : public QAccessibleWidget, public ReadOnlyText {
  protected:
   QString Text() const override {
     return owner_.OnGetAccessibleValue ? ToQString(owner_.OnGetAccessibleValue()) : QString();
+  }
+  QRect CharacterBox(int offset) const override {
+    const auto& bounds = owner_.OnGetAccessibleCharacterBounds;
+    return bounds ? OnScreen(widget(), bounds(offset)) : QRect();
   }
 
  private:
@@ -309,7 +356,43 @@ class SurfaceAccessible : public QAccessibleWidget, public ReadOnlyText {
   TWinControl& owner_;
 };
 
+// A window's notice: a notification that is never on screen, named by what it last said.
+class NoticeAccessible : public QAccessibleInterface {
+ public:
+  explicit NoticeAccessible(vcl::Notice& notice) : notice_(&notice) {}
+  bool isValid() const override { return notice_ != nullptr; }
+  QObject* object() const override { return notice_; }
+  QWindow* window() const override {
+    return Client() ? Client()->window()->windowHandle() : nullptr;
+  }
+  QAccessibleInterface* parent() const override {
+    return Client() ? QAccessible::queryAccessibleInterface(Client()) : nullptr;
+  }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QString text(QAccessible::Text kind) const override {
+    return kind == QAccessible::Name ? ToQString(notice_->text) : QString();
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override { return {}; }
+  QAccessible::Role role() const override { return QAccessible::Notification; }
+  QAccessible::State state() const override {
+    QAccessible::State state;
+    state.invisible = true;
+    return state;
+  }
+
+ private:
+  QWidget* Client() const { return notice_ ? qobject_cast<QWidget*>(notice_->parent()) : nullptr; }
+  QPointer<vcl::Notice> notice_;
+};
+
 QAccessibleInterface* LayerInterface(const QString&, QObject* object) {
+  if (auto* notice = dynamic_cast<vcl::Notice*>(object)) {
+    return new NoticeAccessible(*notice);
+  }
   if (auto* standIn = dynamic_cast<StandIn*>(object)) {
     return new GraphicAccessible(*standIn);
   }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/Unit1.h"
+#include "vcl/reader.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ void TMainForm::DisplayDown(TObject* Sender, TMouseButton Button, TShiftState /*
   TImage* digit = As<TImage>(Sender);
   digit->Tag = Stepped(digit->Tag, Button == TMouseButton::mbRight ? 9 : 1);
   digit->SetPicture(DigitImages[digit->Tag]->Picture());
+  TellReaderText(*digit);
 }
 
 void TMainForm::mnAlarmClick(TObject* /*Sender*/) {

@@ -9,7 +9,6 @@
 #include "app/Unit1.h"
 #include "vcl/keys.h"
 #include "vcl/mark.h"
-#include "vcl/reader.h"
 
 namespace {
 
@@ -105,7 +104,6 @@ void KeyDown(TMainForm& form, TKey& key, TShiftState shift) {
 
 void TMainForm::StepDigit(TImage& digit, bool up) {
   DisplayDown(&digit, up ? TMouseButton::mbLeft : TMouseButton::mbRight, 0, 0, 0);
-  TellReaderText(digit);
 }
 
 void TMainForm::FrameShownDigit() {

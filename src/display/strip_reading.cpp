@@ -1,10 +1,13 @@
 // What a screen reader reads of the digit strip: the name "Time" and the text the
-// strip shows, taken from the digits' Tags; and each digit by the name of its place,
-// with its value as its text and the mouse buttons' counting as its actions. It shows
-// nothing and changes no digit itself.
+// strip shows, taken from the digits' Tags, each character where its picture is; each
+// digit by the name of its place, with its value as its text and its value, and the
+// mouse buttons' counting as its actions; and the moments announced whatever has the
+// focus. It shows nothing and changes no digit itself.
 #include <array>
 #include <cstddef>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/Unit1.h"
 #include "vcl/reader.h"
@@ -16,31 +19,67 @@ constexpr std::array<const char*, 8> kDigitPlaces = {
     "hours tens",   "hours units",   "minutes tens",    "minutes units",
     "seconds tens", "seconds units", "hundredths tens", "hundredths units"};
 
-void AppendDigit(std::string& text, const TImage& digit) {
-  if (digit.Visible()) {
-    text += static_cast<char>('0' + digit.Tag);
+constexpr int kLargestDigit = 9;
+
+// The characters the strip shows, left to right, each with the picture showing it.
+std::vector<std::pair<char, const TImage*>> StripCharacters(const TMainForm& form) {
+  const std::array<TImage*, 8> digits = form.StripDigits();
+  std::vector<std::pair<char, const TImage*>> shown;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i == 2) {
+      shown.emplace_back(':', form.imCol1);
+    } else if (i == 4) {
+      shown.emplace_back(':', form.imCol2);
+    } else if (i == 6 && form.imDot->Visible()) {
+      shown.emplace_back('.', form.imDot);
+    }
+    if (digits[i]->Visible()) {
+      shown.emplace_back(static_cast<char>('0' + digits[i]->Tag), digits[i]);
+    }
   }
+  return shown;
+}
+
+// The stored alarm time as the clock shows it: hh:mm:ss with the locale's separator.
+std::string AlarmTime() {
+  std::string time(PresetText.View().substr(0, 8));
+  for (char& c : time) {
+    c = c == ':' ? TimeSeparator : c;
+  }
+  return time;
 }
 
 }  // namespace
 
 std::string TMainForm::StripText() const {
-  const std::array<TImage*, 8> digits = StripDigits();
   std::string text;
-  for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i == 2 || i == 4) {
-      text += ':';
-    } else if (i == 6 && imDot->Visible()) {
-      text += '.';
-    }
-    AppendDigit(text, *digits[i]);
+  for (const auto& [shown, picture] : StripCharacters(*this)) {
+    text += shown;
   }
   return text;
+}
+
+void TMainForm::TellReaderSignal() {
+  TellReaderNotice(*pnDisplay, mnTime->Checked() ? "Alarm " + AlarmTime() : "Countdown finished");
+}
+
+void TMainForm::TellReaderStop() {
+  TellReaderNotice(*pnDisplay, StripText());
+}
+
+void TMainForm::TellReaderReset() {
+  TellReaderNotice(*pnDisplay, "Reset");
 }
 
 void TMainForm::DescribeStrip() {
   pnDisplay->SetAccessibleName("Time");
   pnDisplay->OnGetAccessibleValue = [this] { return StripText(); };
+  pnDisplay->OnGetAccessibleCharacterBounds = [this](int index) {
+    const auto shown = StripCharacters(*this);
+    return index >= 0 && index < static_cast<int>(shown.size())
+               ? shown[static_cast<std::size_t>(index)].second->BoundsRect()
+               : TRect{};
+  };
   const std::array<TImage*, 8> digits = StripDigits();
   for (std::size_t place = 0; place < digits.size(); ++place) {
     TImage* digit = digits[place];
@@ -48,6 +87,15 @@ void TMainForm::DescribeStrip() {
         *digit,
         {.Name = kDigitPlaces[place],
          .OnGetText = [digit] { return std::string(1, static_cast<char>('0' + digit->Tag)); },
+         .OnGetValue = [digit] { return static_cast<int>(digit->Tag); },
+         .MaximumValue = kLargestDigit,
+         // Counted up as often as a left button would be: the same steps, the same checks.
+         .OnSetValue =
+             [this, digit](int value) {
+               for (int step = 0; step <= kLargestDigit && digit->Tag != value; ++step) {
+                 StepDigit(*digit, true);
+               }
+             },
          .OnIncrease = [this, digit] { StepDigit(*digit, true); },
          .OnDecrease = [this, digit] { StepDigit(*digit, false); }});
   }

@@ -52,6 +52,7 @@ void StopRun(TMainForm& form, TObject* Sender) {
   form.UpdateTime(Sender);
   form.ShowDigits(Sender);
   TellReaderText(*form.pnDisplay);  // the final time
+  form.TellReaderStop();
   // After the last update, which may have set it again.
   form.SetAlarmFired(0);
   form.SetAttention(false);
@@ -78,4 +79,5 @@ void TMainForm::btResetClick(TObject* Sender) {
   PresetText = timekeeping::kZeroText;
   ShowDigits(Sender);
   TellReaderText(*pnDisplay);
+  TellReaderReset();
 }

@@ -19,6 +19,7 @@ timekeeping::AlarmWatch alarmWatch;
 void Signal(TMainForm& form) {
   if (form.AlarmFired() == 0) {
     TellReaderText(*form.pnDisplay);  // once, when the signalling starts; not every flash
+    form.TellReaderSignal();
   }
   form.SetAlarmFired(1);
   form.SetAttention(true);  // the taskbar entry flashes until Stop

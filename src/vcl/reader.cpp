@@ -1,5 +1,6 @@
-// What the program tells a screen reader of its picture strip: the described parts and
-// their texts, told once the running handler is done.
+// What the program tells a screen reader of its picture strip: the described parts,
+// their texts and values, and the notices of its panels, told once the running handler
+// is done.
 #include "vcl/reader.h"
 
 #include <QAccessible>
@@ -36,6 +37,11 @@ void TellTextUpdate(QObject* object, std::string& told, const std::string& text)
   Services().tellReader(event);
 }
 
+Notice& NoticeOf(QObject& client) {
+  Notice* notice = ExistingNotice(client);
+  return notice != nullptr ? *notice : *new Notice(&client);
+}
+
 }  // namespace
 
 void DescribeAccessiblePart(TGraphicControl& control, TAccessiblePart part) {
@@ -53,9 +59,54 @@ void TellReaderText(TControl& control) {
   }
   auto* standIn = static_cast<StandIn*>(static_cast<TGraphicControl&>(control).AccessibleObject());
   TellTextLater(standIn, standIn->tellQueued, [standIn] {
-    const auto& getText = standIn->Part().OnGetText;
-    TellTextUpdate(standIn, standIn->toldText, getText ? getText() : "");
+    const TAccessiblePart& part = standIn->Part();
+    TellTextUpdate(standIn, standIn->toldText, part.OnGetText ? part.OnGetText() : "");
+    if (part.OnGetValue) {
+      QAccessibleValueChangeEvent event(standIn, part.OnGetValue());
+      Services().tellReader(event);
+    }
   });
+}
+
+Notice* ExistingNotice(const QObject& client) {
+  for (QObject* child : client.children()) {
+    if (auto* notice = dynamic_cast<Notice*>(child)) {
+      return notice;
+    }
+  }
+  return nullptr;
+}
+
+void TellReaderNotice(TControl& control, const std::string& text) {
+  // One notice for the window, so that what one handler announces is said at once.
+  auto* window = dynamic_cast<TWinControl*>(&control);
+  window = window != nullptr ? window : control.Parent();
+  while (window != nullptr && window->Parent() != nullptr) {
+    window = window->Parent();
+  }
+  if (window == nullptr || window->ClientHandle() == nullptr || !Services().readerListening()) {
+    return;
+  }
+  Notice& notice = NoticeOf(*window->ClientHandle());
+  notice.pending += (notice.pending.empty() ? "" : ". ") + text;
+  TellTextLater(&notice, notice.tellQueued, [&notice] {
+    notice.text = std::move(notice.pending);
+    notice.pending.clear();
+    // Orca presents a notification when it appears, whatever has the focus.
+    QAccessibleEvent event(&notice, QAccessible::ObjectShow);
+    Services().tellReader(event);
+  });
+}
+
+std::string WithoutAccelerators(const std::string& caption) {
+  std::string text;
+  for (std::size_t i = 0; i < caption.size(); ++i) {
+    if (caption[i] == '&' && ++i == caption.size()) {
+      break;
+    }
+    text += caption[i];
+  }
+  return text;
 }
 
 }  // namespace vcl

@@ -51,6 +51,9 @@ class TWinControl : public TControl {
   std::string AccessibleName() const { return accessibleName_; }
   void SetAccessibleName(const std::string& name);
   std::function<std::string()> OnGetAccessibleValue;
+  // Where the value's character at an index lies, in client coordinates; an empty
+  // rectangle for an index outside the value.
+  std::function<TRect(int index)> OnGetAccessibleCharacterBounds;
 
   // Used by the layer's surface widget.
   void PaintControls(QPainter& painter, const QRect& dirty);

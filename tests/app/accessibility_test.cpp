@@ -33,13 +33,17 @@ struct Told {
   QObject* object;
   QString text;  // the new text of a text change
   bool checkedChanged = false;
+  QVariant value;  // the new value of a value change
 };
 std::vector<Told> told;
 
 void Record(QAccessibleEvent& event) {
-  Told entry{event.type(), event.object(), {}};
+  Told entry{event.type(), event.object(), {}, false, {}};
   if (event.type() == QAccessible::TextUpdated) {
     entry.text = static_cast<QAccessibleTextUpdateEvent&>(event).textInserted();
+  }
+  if (event.type() == QAccessible::ValueChanged) {
+    entry.value = static_cast<QAccessibleValueChangeEvent&>(event).value();
   }
   if (event.type() == QAccessible::StateChanged) {
     entry.checkedChanged = static_cast<QAccessibleStateChangeEvent&>(event).changedStates().checked;
@@ -77,6 +81,33 @@ class AccessibilityTest : public RunTest {
     return texts;
   }
   std::vector<QString> StripTextsTold() { return TextsTold(form->pnDisplay->ClientHandle()); }
+  // What the notices said since the last call, each appearance with the notice's text
+  // and role as a reader reads them when it appears.
+  std::vector<QString> Announced() {
+    QCoreApplication::processEvents();
+    std::vector<QString> said;
+    for (const Told& t : told) {
+      if (t.type == QAccessible::ObjectShow) {
+        QAccessibleInterface* notice = QAccessible::queryAccessibleInterface(t.object);
+        EXPECT_EQ(notice->role(), QAccessible::Notification);
+        said.push_back(NameOf(notice));
+      }
+    }
+    told.clear();
+    return said;
+  }
+  // The values told of the object since the last call.
+  std::vector<int> ValuesTold(QObject* object) {
+    QCoreApplication::processEvents();
+    std::vector<int> values;
+    for (const Told& t : told) {
+      if (t.type == QAccessible::ValueChanged && t.object == object) {
+        values.push_back(t.value.toInt());
+      }
+    }
+    told.clear();
+    return values;
+  }
   void Show(const char* text) {
     DisplayText = text;
     form->ShowDigits(form);
@@ -341,3 +372,135 @@ TEST_F(AccessibilityTest, TheAboutViewsTextsAreReadAsText) {
 }
 
 }  // namespace
+
+TEST_F(AccessibilityTest, TheStripsCharactersLieOnTheirPicturesInBothModes) {
+  QAccessibleInterface* strip = Interface(*form->pnDisplay);
+  const QRect window = Interface(*form)->rect();
+  struct Mode {
+    bool clock;
+    const char* text;
+  };
+  for (const Mode mode : {Mode{false, "12:34:56.78"}, Mode{true, "12:34:56"}}) {
+    if (form->mnTime->Checked() != mode.clock) {
+      form->mnTime->Click();
+    }
+    Show("12:34:56.78");
+    QAccessibleTextInterface* text = strip->textInterface();
+    ASSERT_EQ(text->text(0, -1), mode.text);
+    int left = window.left();
+    for (int offset = 0; offset < text->characterCount(); ++offset) {
+      const QRect box = text->characterRect(offset);
+      SCOPED_TRACE(std::string(mode.text) + " at " + std::to_string(offset));
+      EXPECT_FALSE(box.isEmpty());
+      EXPECT_TRUE(window.contains(box));
+      EXPECT_GT(box.center().x(), left);  // left to right (neighbours may share a column)
+      left = box.center().x();
+      EXPECT_EQ(text->offsetAtPoint(box.center()), offset);
+    }
+    // Each digit's character is where the digit is: the first, the last, one after each
+    // separator.
+    for (const auto& [offset, place] : {std::pair{0, 0}, {3, 2}, {6, 4}, {9, 6}, {10, 7}}) {
+      if (offset < text->characterCount()) {
+        EXPECT_EQ(text->characterRect(offset), strip->child(place)->rect());
+        EXPECT_EQ(strip->child(place)->textInterface()->characterRect(0),
+                  strip->child(place)->rect());
+      }
+    }
+    EXPECT_TRUE(text->characterRect(text->characterCount()).isEmpty());
+    EXPECT_TRUE(text->characterRect(-1).isEmpty());
+    EXPECT_EQ(text->offsetAtPoint(window.topLeft() - QPoint(1, 1)), -1);
+  }
+}
+
+TEST_F(AccessibilityTest, EachDigitHasAValueFromZeroToNineSetAsTheActionsDo) {
+  QAccessibleInterface* secondsTens = Interface(*form->pnDisplay)->child(4);
+  QAccessibleValueInterface* value = secondsTens->valueInterface();
+  ASSERT_NE(value, nullptr);
+  Show("12:34:56.78");
+  EXPECT_EQ(value->currentValue().toInt(), 5);
+  EXPECT_EQ(value->minimumValue().toInt(), 0);
+  EXPECT_EQ(value->maximumValue().toInt(), 9);
+  EXPECT_EQ(value->minimumStepSize().toInt(), 1);
+  value->setCurrentValue(2);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Digits(), "12:34:26.78");
+  EXPECT_EQ(value->currentValue().toInt(), 2);
+  EXPECT_FALSE(ValuesTold(secondsTens->object()).empty());
+  // Neither outside 0..9 nor during a run.
+  for (const QVariant& refused : {QVariant(10), QVariant(-1), QVariant("seven")}) {
+    value->setCurrentValue(refused);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Digits(), "12:34:26.78") << refused.toString().toStdString();
+  }
+  Start();
+  value->setCurrentValue(7);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Digits().substr(6, 1), "0");
+  Stop();
+}
+
+TEST_F(AccessibilityTest, EachCountOfADigitTellsItsNewValueOnce) {
+  QAccessibleInterface* minutesUnits = Interface(*form->pnDisplay)->child(3);
+  Show("12:34:56.78");
+  ValuesTold(nullptr);
+  // The mouse, the keyboard's counting and the reader's action: each tells the value.
+  form->DisplayDown(form->m0, TMouseButton::mbLeft, 0, 0, 0);
+  EXPECT_EQ(ValuesTold(minutesUnits->object()), std::vector<int>{5});
+  form->StepDigit(*form->m0, false);
+  EXPECT_EQ(ValuesTold(minutesUnits->object()), std::vector<int>{4});
+  minutesUnits->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
+  minutesUnits->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
+  QCoreApplication::processEvents();  // the actions; then the telling
+  EXPECT_EQ(ValuesTold(minutesUnits->object()), std::vector<int>{6});
+}
+
+TEST_F(AccessibilityTest, TheMomentsAreAnnouncedOnceAndTheTicksNever) {
+  Start();
+  for (int i = 0; i < 10; ++i) {
+    Tick();
+  }
+  EXPECT_TRUE(Announced().empty());
+  Tick(130);
+  Stop();
+  EXPECT_EQ(Announced(), std::vector<QString>{"00:00:02.13"});
+  form->btReset->Click();
+  EXPECT_EQ(Announced(), std::vector<QString>{"Reset"});
+  // Lap down and up, and Stop with Lap down: one notice for one moment.
+  Start();
+  form->btHold->Click();
+  EXPECT_EQ(Announced(), std::vector<QString>{"Lap down"});
+  form->btHold->Click();
+  EXPECT_EQ(Announced(), std::vector<QString>{"Lap up"});
+  form->btHold->Click();
+  Tick();
+  Announced();
+  Stop();
+  EXPECT_EQ(Announced(), std::vector<QString>{"00:00:00.20. Lap up"});
+
+  PresetText = "00:00:01.00";
+  Start();
+  for (int i = 0; i < 5; ++i) {
+    Tick();
+  }
+  EXPECT_TRUE(Announced().empty());
+  Tick();  // run out
+  EXPECT_EQ(Announced(), std::vector<QString>{"Countdown finished"});
+  for (int i = 0; i < 6; ++i) {
+    Tick();
+  }
+  EXPECT_TRUE(Announced().empty());
+  Stop();
+  Announced();
+
+  // The alarm time with the locale's separator.
+  vcl::TimeSeparator = '.';
+  form->mnTime->Click();
+  PresetText = "12:00:01.00";
+  Start();
+  Tick();
+  timeOfDay = {12, 0, 1, 0};
+  Tick();
+  Tick();
+  EXPECT_EQ(Announced(), std::vector<QString>{"Alarm 12.00.01"});
+  Stop();
+}

@@ -1,7 +1,7 @@
 #pragma once
 // The object that stands for a graphic control before assistive technology, and the
-// changes the layer's controls report of themselves. How a reader sees each control is
-// the desktop's screen-reader bridge (desktop/screen_reader.h), not this layer's.
+// changes the layer's controls report of themselves, and the notice of a panel. How a reader sees
+// each control is the desktop's screen-reader bridge (desktop/screen_reader.h), not this layer's.
 
 #include <QObject>
 #include <string>
@@ -35,6 +35,20 @@ class StandIn : public QObject {
   TAccessiblePart part_;
   long describedOrder_ = -1;
 };
+
+// Stands for the notice of a window (what it last announced), a child of the window's
+// client widget. It is never shown on screen; assistive technology is told that it
+// appears each time it has something new to say.
+class Notice : public QObject {
+ public:
+  explicit Notice(QObject* client) : QObject(client) {}
+  std::string text;     // as last announced
+  std::string pending;  // gathered for the next announcement
+  bool tellQueued = false;
+};
+
+// The notice of a window's client widget, or nullptr while it has announced nothing.
+Notice* ExistingNotice(const QObject& client);
 
 // Tells assistive technology that a speed button went down or up.
 void ReportCheckedChanged(TGraphicControl& control);
