@@ -142,13 +142,13 @@ class GraphicAccessible : public QAccessibleInterface,
 
   QVariant currentValue() const override { return standIn_->Part().OnGetValue(); }
   QVariant minimumValue() const override { return 0; }
-  QVariant maximumValue() const override { return standIn_->Part().MaximumValue; }
+  QVariant maximumValue() const override { return standIn_->Part().maximumValue; }
   QVariant minimumStepSize() const override { return 1; }
   // Run once the reader's call has returned, as an action is; only a whole value in range.
   void setCurrentValue(const QVariant& value) override {
     bool whole = false;
     const int wanted = value.toInt(&whole);
-    if (!whole || wanted < 0 || wanted > standIn_->Part().MaximumValue) {
+    if (!whole || wanted < 0 || wanted > standIn_->Part().maximumValue) {
       return;
     }
     QMetaObject::invokeMethod(

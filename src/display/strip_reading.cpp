@@ -88,7 +88,7 @@ void TMainForm::DescribeStrip() {
         {.Name = kDigitPlaces[place],
          .OnGetText = [digit] { return std::string(1, static_cast<char>('0' + digit->Tag)); },
          .OnGetValue = [digit] { return static_cast<int>(digit->Tag); },
-         .MaximumValue = kLargestDigit,
+         .maximumValue = kLargestDigit,
          // Counted up as often as a left button would be: the same steps, the same checks.
          .OnSetValue =
              [this, digit](int value) {

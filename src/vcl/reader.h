@@ -15,10 +15,10 @@ class TGraphicControl;
 struct TAccessiblePart {
   std::string Name;
   std::function<std::string()> OnGetText;
-  // A part with a value (a reader's spin button) gives it here, from 0 to MaximumValue
+  // A part with a value (a reader's spin button) gives it here, from 0 to maximumValue
   // in steps of 1, and what setting it does, run as the actions are.
   std::function<int()> OnGetValue;
-  int MaximumValue = 0;
+  int maximumValue = 0;
   std::function<void(int)> OnSetValue;
   // What the reader's "increase" and "decrease" do. They run through the dispatch point,
   // and only while the part takes mouse presses (shown, uncovered, its parent enabled).
