@@ -10,22 +10,26 @@
 
 #include <alsa/asoundlib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <span>
 #include <string>
 
 #include "sound/alsa_library.h"
+#include "sound/rhythm.h"
 
 namespace sound {
 
 class PcmDevice {
  public:
   static constexpr unsigned kRate = 48000;
-  // Room for a beep, the silence after it and the lead before it. A sound server's
-  // cycle may be longer than 20 ms (PipeWire on a virtual machine: 1024 frames), so a
-  // buffer shorter than that runs dry at every cycle.
-  static constexpr unsigned kBufferMicroseconds = 750000;
+  // Room for a beep, the silence after it and the lead before it, whatever the
+  // rhythm's tick, and never under 750 ms: a sound server's cycle may be longer than
+  // 20 ms (PipeWire on a virtual machine: 1024 frames), so a buffer shorter than that
+  // runs dry at every cycle.
+  static constexpr unsigned kBufferMicroseconds =
+      std::max(750000u, static_cast<unsigned>(std::chrono::microseconds(3 * kBeep).count()));
   // How much the device asks for at a time: a sound server wakes its client about once
   // a period, and PipeWire sizes its cycle by it.
   static constexpr unsigned kPeriodMicroseconds = 125000;
