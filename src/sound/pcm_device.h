@@ -39,7 +39,9 @@ class PcmDevice {
   PcmDevice(const PcmDevice&) = delete;
   PcmDevice& operator=(const PcmDevice&) = delete;
 
-  // Opens and configures the device, ready to play. On failure, says why in error.
+  // Opens and configures the device, ready to play. On failure, says why in error; the
+  // next Open reads ALSA's configuration again first, when no other device of the
+  // process is open.
   bool Open(std::string& error);
   void Close();
   bool IsOpen() const { return pcm_ != nullptr; }
@@ -61,6 +63,8 @@ class PcmDevice {
 
   const AlsaLibrary* alsa_ = nullptr;  // loaded at the first Open
   snd_pcm_t* pcm_ = nullptr;
+  bool inUse_ = false;   // counted among the process's devices in use
+  bool reread_ = false;  // the last Open failed: the next reads the configuration again
   bool started_ = false;
   // When everything written so far will have been played, by the clock.
   std::chrono::steady_clock::time_point drainedAt_;
