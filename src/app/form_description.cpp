@@ -1,5 +1,7 @@
 #include "app/form_description.h"
 
+#include "sound/rhythm.h"
+
 namespace app {
 namespace {
 
@@ -157,7 +159,10 @@ constexpr ComponentDescription kComponents[] = {
      .tabOrder = 4,
      .onClick = &TMainForm::btOKClick},
 
-    {.field = FIELD(Timer1), .enabled = false, .interval = 200, .onTimer = &TMainForm::UpdateTime},
+    {.field = FIELD(Timer1),
+     .enabled = false,
+     .interval = static_cast<int>(sound::kTick.count()),
+     .onTimer = &TMainForm::UpdateTime},
 
     {.field = FIELD(MainMenu)},
     MenuItem(FIELD(File1), "&File"),

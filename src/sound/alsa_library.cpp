@@ -61,6 +61,7 @@ Loaded Load() {
   Resolve(handle, "snd_pcm_prepare", a.pcm_prepare, e);
   Resolve(handle, "snd_strerror", a.strerror, e);
   Resolve(handle, "snd_lib_error_set_handler", a.lib_error_set_handler, e);
+  Resolve(handle, "snd_config_update_free_global", a.config_update_free_global, e);
   return loaded;
 }
 

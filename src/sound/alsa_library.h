@@ -34,6 +34,9 @@ struct AlsaLibrary {
   int (*pcm_prepare)(snd_pcm_t*);
   const char* (*strerror)(int);
   int (*lib_error_set_handler)(snd_lib_error_handler_t);
+  // Lets go of the configuration read at the first open, so that the next open reads
+  // it again. Only while no device of the process is open.
+  int (*config_update_free_global)();
 };
 
 // The library, loaded at the first call; nullptr, with the reason in error, when it

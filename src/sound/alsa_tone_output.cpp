@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "sound/pcm_device.h"
+#include "sound/rhythm.h"
 #include "sound/square_wave.h"
 
 namespace sound {
@@ -28,7 +29,7 @@ constexpr std::int64_t FramesOf(std::chrono::milliseconds time) {
 }
 
 // One tick of the alarm's rhythm: what each change queues of its new state.
-constexpr std::int64_t kTickFrames = FramesOf(200ms);
+constexpr std::int64_t kTickFrames = FramesOf(kTick);
 // Queued ahead of the ear at each change, and so the delay of every tone edge: over one
 // cycle of a sound server (21.3 ms on PipeWire in a virtual machine), whose own start
 // of the stream comes on top (up to about half a cycle more there), and no more, so that
@@ -40,8 +41,8 @@ constexpr std::int64_t kLeadFrames = FramesOf(25ms);
 constexpr std::int64_t kLowFrames = FramesOf(20ms);
 constexpr std::int64_t kExtendFrames = FramesOf(16ms);
 // Tone-ons closer together than this are one tone: the speaker routines switch it
-// off and on again within one tick.
-constexpr Clock::duration kSameTone = 100ms;
+// off and on again within one tick, and the next beep comes a whole tick later.
+constexpr Clock::duration kSameTone = kTick / 2;
 // The most written at once: a beep with its lead and its silence.
 constexpr std::int64_t kLongestWrite = kLeadFrames + kTickFrames + kLeadFrames + kTickFrames;
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <mutex>
 
 namespace sound {
 
@@ -29,24 +30,44 @@ std::int64_t TimeToFrames(Clock::duration time) {
          1'000'000'000LL;
 }
 
+// The devices of the process that are open or being opened: ALSA's global
+// configuration may only be let go while there are none.
+std::mutex devicesMutex;
+int devicesInUse = 0;
+
 }  // namespace
 
+// After a failed open the configuration is read again: what it names can have changed
+// since it was first read (a sound server that came after the program, whose plugin
+// the system's configuration chooses only when a server answers).
 bool PcmDevice::Open(std::string& error) {
   alsa_ = Alsa(error);
   if (alsa_ == nullptr) {
     return false;
   }
   alsa_->lib_error_set_handler(QuietAlsa);
+  {
+    std::lock_guard lock(devicesMutex);
+    if (reread_ && devicesInUse == 0) {
+      alsa_->config_update_free_global();
+    }
+    ++devicesInUse;
+  }
+  inUse_ = true;
   int err = alsa_->pcm_open(&pcm_, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK);
   if (err < 0) {
     pcm_ = nullptr;
+    Close();
+    reread_ = true;
     error = Failure(*alsa_, "ALSA's default device cannot be opened", err);
     return false;
   }
   if (!Configure(error)) {
     Close();
+    reread_ = true;
     return false;
   }
+  reread_ = false;
   started_ = false;
   drainedAt_ = Clock::now();
   return true;
@@ -114,6 +135,11 @@ void PcmDevice::Close() {
   }
   pcm_ = nullptr;
   started_ = false;
+  if (inUse_) {
+    inUse_ = false;
+    std::lock_guard lock(devicesMutex);
+    --devicesInUse;
+  }
 }
 
 // By the clock since the writes began: a sound server's reported delay moves in steps

@@ -10,22 +10,26 @@
 
 #include <alsa/asoundlib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <span>
 #include <string>
 
 #include "sound/alsa_library.h"
+#include "sound/rhythm.h"
 
 namespace sound {
 
 class PcmDevice {
  public:
   static constexpr unsigned kRate = 48000;
-  // Room for a beep, the silence after it and the lead before it. A sound server's
-  // cycle may be longer than 20 ms (PipeWire on a virtual machine: 1024 frames), so a
-  // buffer shorter than that runs dry at every cycle.
-  static constexpr unsigned kBufferMicroseconds = 750000;
+  // Room for a beep, the silence after it and the lead before it, whatever the
+  // rhythm's tick, and never under 750 ms: a sound server's cycle may be longer than
+  // 20 ms (PipeWire on a virtual machine: 1024 frames), so a buffer shorter than that
+  // runs dry at every cycle.
+  static constexpr unsigned kBufferMicroseconds =
+      std::max(750000u, static_cast<unsigned>(std::chrono::microseconds(3 * kBeep).count()));
   // How much the device asks for at a time: a sound server wakes its client about once
   // a period, and PipeWire sizes its cycle by it.
   static constexpr unsigned kPeriodMicroseconds = 125000;
@@ -35,7 +39,9 @@ class PcmDevice {
   PcmDevice(const PcmDevice&) = delete;
   PcmDevice& operator=(const PcmDevice&) = delete;
 
-  // Opens and configures the device, ready to play. On failure, says why in error.
+  // Opens and configures the device, ready to play. On failure, says why in error; the
+  // next Open reads ALSA's configuration again first, when no other device of the
+  // process is open.
   bool Open(std::string& error);
   void Close();
   bool IsOpen() const { return pcm_ != nullptr; }
@@ -57,6 +63,8 @@ class PcmDevice {
 
   const AlsaLibrary* alsa_ = nullptr;  // loaded at the first Open
   snd_pcm_t* pcm_ = nullptr;
+  bool inUse_ = false;   // counted among the process's devices in use
+  bool reread_ = false;  // the last Open failed: the next reads the configuration again
   bool started_ = false;
   // When everything written so far will have been played, by the clock.
   std::chrono::steady_clock::time_point drainedAt_;

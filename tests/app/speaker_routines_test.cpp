@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/Unit1.h"
+#include "sound/speaker_writes.h"
 #include "support/main_form_fixture.h"
 #include "support/port_recorder.h"
 #include "support/row_name.h"
@@ -101,6 +102,31 @@ TEST_P(ToneOffByBeat, BeatInOtherPhases) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SpeakerBeat, ToneOffByBeat, testing::Values(1, 2, -1));
+
+class RhythmWrites : public MainFormTest {};
+
+// The sound tests play the rhythm's writes as data, without the window: these are they.
+TEST_F(RhythmWrites, AreTheSoundTestsOwn) {
+  auto writes = [](std::span<const PortWrite> list) {
+    Accesses accesses;
+    for (const PortWrite& write : list) {
+      accesses.push_back(W(write.port, write.value));
+    }
+    return accesses;
+  };
+  PortRecorder ports(0x00);
+  sound::ScopedPortSpace use(ports);
+  form->pnDisplay->Tag = 0;
+  SpeakerBeat();
+  EXPECT_EQ(ports.Only(PortAccess::kWrite), writes(kToneOnWrites));
+  ports.accesses.clear();
+  SpeakerBeat();
+  EXPECT_EQ(ports.Only(PortAccess::kWrite), writes(kToneAgainWrites));
+  ports.accesses.clear();
+  form->pnDisplay->Tag = 1;
+  SpeakerBeat();
+  EXPECT_EQ(ports.Only(PortAccess::kWrite), writes(kToneOffWrites));
+}
 
 TEST(PortRoutines, PassBytesThroughUnchanged) {
   PortRecorder ports(0xE7);

@@ -1,6 +1,6 @@
 # Helpers for the fault tests and the reliability scripts, on top of tests/e2e/lib.sh:
 # error boxes, the buttons, runs read back through the icon name, wrapped programs,
-# unprivileged runs and private ALSA configurations.
+# a stand-in PC speaker, unprivileged runs and private ALSA configurations.
 source "$(dirname "${BASH_SOURCE[0]}")/../e2e/lib.sh"
 
 # wrapped_program COMMAND...: a new executable file that runs COMMAND with its own
@@ -13,6 +13,32 @@ wrapped_program() {
   printf ' "$@"\n' >>"$wrapper"
   chmod 755 "$wrapper"
   echo "$wrapper"
+}
+
+# speaker_program DIR BINARY: a program that runs BINARY in a private mount namespace
+# where DIR is /dev/input (where there is no /dev/input, a /dev of links to the real
+# devices is made for it), with the three signals at their default action, as a shell
+# without job control would not leave them.
+speaker_program() {
+  local wrapper
+  wrapper=$(mktemp)
+  cat >"$wrapper" <<EOF
+#!/bin/sh
+set -e
+if [ -d /dev/input ]; then
+  mount --bind $(printf %q "$1") /dev/input
+else
+  real=\$(mktemp -d)
+  mount --rbind /dev "\$real"
+  mount -t tmpfs tmpfs /dev
+  for entry in "\$real"/*; do ln -s "\$entry" "/dev/\${entry##*/}"; done
+  mkdir /dev/input
+  mount --bind $(printf %q "$1") /dev/input
+fi
+exec env --default-signal=TERM,INT,HUP $(printf %q "$2")
+EOF
+  chmod 755 "$wrapper"
+  wrapped_program unshare -m --propagation private "$wrapper"
 }
 
 # unprivileged_prefix: prints the command that runs a program as a user whom file

@@ -29,32 +29,6 @@ EOF
 }
 last_tone_is() { [ "$(tones "$capture" | tail -n 1)" = "$1" ]; }
 
-# speaker_program DIR: a program that runs the binary in a private mount namespace
-# where DIR is /dev/input (where there is no /dev/input, a /dev of links to the real
-# devices is made for it), with the three signals at their default action, as a shell
-# without job control would not leave them.
-speaker_program() {
-  local wrapper
-  wrapper=$(mktemp)
-  cat >"$wrapper" <<EOF
-#!/bin/sh
-set -e
-if [ -d /dev/input ]; then
-  mount --bind $(printf %q "$1") /dev/input
-else
-  real=\$(mktemp -d)
-  mount --rbind /dev "\$real"
-  mount -t tmpfs tmpfs /dev
-  for entry in "\$real"/*; do ln -s "\$entry" "/dev/\${entry##*/}"; done
-  mkdir /dev/input
-  mount --bind $(printf %q "$1") /dev/input
-fi
-exec env --default-signal=TERM,INT,HUP $(printf %q "$binary")
-EOF
-  chmod 755 "$wrapper"
-  wrapped_program unshare -m --propagation private "$wrapper"
-}
-
 # signal_while_beeping SIGNAL NUMBER
 signal_while_beeping() {
   local signal=$1 number=$2 input reader
@@ -64,7 +38,7 @@ signal_while_beeping() {
   capture=$(mktemp)
   cat "$input/by-path/platform-pcspkr-event-spkr" >"$capture" &
   reader=$!
-  start_past_boxes "$(speaker_program "$input")" "$(mktemp -d)"
+  start_past_boxes "$(speaker_program "$input" "$binary")" "$(mktemp -d)"
   store_preset_one_second
   press_start
   wait_until "$signal: the countdown run out" showing_a_flash

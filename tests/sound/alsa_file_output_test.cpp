@@ -12,15 +12,15 @@
 #include <thread>
 #include <vector>
 
-#include "app/Unit1.h"
 #include "sound/alsa_hardware.h"
 #include "sound/alsa_tone_output.h"
 #include "sound/pcm_device.h"
 #include "sound/ports.h"
+#include "sound/rhythm.h"
 #include "sound/speaker_hardware.h"
+#include "sound/speaker_writes.h"
 #include "sound/square_wave.h"
 #include "sound/tone_analysis.h"
-#include "support/main_form_fixture.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ bool FileOpen() {
   return false;
 }
 
-class AlsaFileOutput : public MainFormTest {
+class AlsaFileOutput : public testing::Test {
  protected:
   // Before the first use of ALSA in this process: its configuration is read once.
   static void SetUpTestSuite() {
@@ -68,20 +68,18 @@ class AlsaFileOutput : public MainFormTest {
   static void TearDownTestSuite() { fs::remove_all(Dir()); }
 
   void SetUp() override {
-    MainFormTest::SetUp();
     fs::remove(OutFile());
     hardware = AlsaSpeakerHardware();
-    use = std::make_unique<sound::ScopedPortSpace>(*hardware);
   }
-  void TearDown() override {
-    use.reset();
-    hardware.reset();
-    MainFormTest::TearDown();
-  }
+  void TearDown() override { hardware.reset(); }
 
+  // The speaker routines' writes of a tick: the tone on in phase 0, off otherwise.
   void Beat(int phase) {
-    form->pnDisplay->Tag = phase;
-    SpeakerBeat();
+    if (phase == 0) {
+      Play(*hardware, kToneOnWrites);
+    } else {
+      Play(*hardware, kToneOffWrites);
+    }
   }
   std::vector<std::int16_t> Played() {
     std::ifstream in(OutFile(), std::ios::binary);
@@ -94,7 +92,6 @@ class AlsaFileOutput : public MainFormTest {
   }
 
   std::unique_ptr<sound::SpeakerHardware> hardware;
-  std::unique_ptr<sound::ScopedPortSpace> use;
 };
 
 TEST_F(AlsaFileOutput, AlarmRhythmIsA300HzSquareWaveAndSilence) {
@@ -106,7 +103,7 @@ TEST_F(AlsaFileOutput, AlarmRhythmIsA300HzSquareWaveAndSilence) {
     std::this_thread::sleep_for(200ms);
   }
   at.push_back(Clock::now());
-  SpeakerOff();
+  Beat(1);
   std::this_thread::sleep_for(100ms);
   hardware.reset();  // closes the device, so the file is complete
   auto seconds = [](Clock::duration d) { return std::chrono::duration<double>(d).count(); };
@@ -144,12 +141,10 @@ TEST_F(AlsaFileOutput, ToneSeenHalfWayThroughItsSwitchingOnSounds) {
   std::this_thread::sleep_for(200ms);
   Beat(1);
   std::this_thread::sleep_for(200ms);
-  OutPort(sound::kSpeakerPort, static_cast<std::uint8_t>(InPort(sound::kSpeakerPort) | 0x03));
-  OutPort(sound::kTimerControlPort, 0xB6);
+  Play(*hardware, std::span(kToneOnWrites).first(2));
   std::this_thread::sleep_for(30ms);
   Clock::time_point second = Clock::now();
-  OutPort(sound::kCounter2Port, 0x89);
-  OutPort(sound::kCounter2Port, 0x0F);
+  Play(*hardware, std::span(kToneOnWrites).last(2));
   std::this_thread::sleep_for(170ms);
   Beat(1);
   std::this_thread::sleep_for(300ms);
@@ -161,6 +156,21 @@ TEST_F(AlsaFileOutput, ToneSeenHalfWayThroughItsSwitchingOnSounds) {
   EXPECT_NEAR((tones[1].begin - tones[0].begin) / Rate, apart, 0.02);
   EXPECT_NEAR((tones[1].end - tones[1].begin) / Rate, 0.2, 0.02);
   EXPECT_NEAR(tones[1].hz, 300.02, 1.0);
+}
+
+// A ring whose ticks stop with the tone on (the window's thread held): one beep is
+// heard, then silence until the next write, however long the ports say "on".
+TEST_F(AlsaFileOutput, ToneLeftOnIsOneBeep) {
+  hardware->Expect(0ms);
+  Beat(0);
+  std::this_thread::sleep_for(1s);
+  Beat(1);
+  std::this_thread::sleep_for(100ms);
+  hardware.reset();
+  std::vector<ToneRun> tones = FindTones(Played(), Rate, 1);
+  ASSERT_EQ(tones.size(), 1u);
+  EXPECT_NEAR((tones[0].end - tones[0].begin) / Rate,
+              std::chrono::duration<double>(sound::kBeep).count(), 0.02);
 }
 
 TEST_F(AlsaFileOutput, ClosesAfterTwoSecondsOfSilenceAndSleeps) {

@@ -77,15 +77,15 @@ TEST_F(AlsaPulse, ToneStartsAndStopsWithin50msOfThePortWrites) {
 TEST_F(AlsaPulse, ServerGoneMidToneIsSurvived) {
   StartHardware();
   testing::internal::CaptureStderr();
-  Beat(0);
+  Beat(kToneOnWrites);
   std::this_thread::sleep_for(100ms);
   daemon->Kill();
   std::this_thread::sleep_for(100ms);
-  Beat(1);
+  Beat(kToneOffWrites);
   for (int beat = 0; beat < 3; ++beat) {  // no server: each tone fails to open
-    Beat(0);
+    Beat(kToneOnWrites);
     std::this_thread::sleep_for(100ms);
-    Beat(1);
+    Beat(kToneOffWrites);
     std::this_thread::sleep_for(100ms);
   }
   std::string said = testing::internal::GetCapturedStderr();
@@ -97,9 +97,9 @@ TEST_F(AlsaPulse, ServerGoneMidToneIsSurvived) {
   MonitorRecorder monitor(*daemon, Dir() / "parec-again.log");
   ASSERT_TRUE(beat_latency::StartWhenDelivering(monitor))
       << private_pulse::ReadText(Dir() / "parec-again.log");
-  Beat(0);
+  Beat(kToneOnWrites);
   std::this_thread::sleep_for(200ms);
-  Beat(1);
+  Beat(kToneOffWrites);
   std::this_thread::sleep_for(100ms);
   monitor.Finish();
   std::vector<ToneRun> tones =

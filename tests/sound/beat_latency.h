@@ -1,6 +1,6 @@
 #pragma once
 // The tone's latency behind the speaker routines' port writes, measured alike on every
-// sound server: the program's real routines write the ports on a 200 ms beat, the
+// sound server: the speaker routines' writes go to the ports on the rhythm's beat, the
 // server's null-sink monitor records what was played on the same clock, and each tone
 // found in the recording is set against the writes that began and ended it.
 
@@ -14,12 +14,12 @@
 #include <thread>
 #include <vector>
 
-#include "app/Unit1.h"
 #include "sound/alsa_hardware.h"
 #include "sound/monitor_recorder.h"
+#include "sound/rhythm.h"
+#include "sound/speaker_writes.h"
 #include "sound/square_wave.h"
 #include "sound/tone_analysis.h"
-#include "support/main_form_fixture.h"
 
 namespace beat_latency {
 
@@ -67,36 +67,29 @@ struct Recorded {
   std::vector<double> off;
 };
 
-// The main window's speaker routines playing on ALSA's default device. A test's
-// TearDown lets go of the hardware (ReleaseHardware) before the server it plays on.
-class BeatTest : public MainFormTest {
+// The speaker routines' writes playing on ALSA's default device. A test's TearDown
+// lets go of the hardware (ReleaseHardware) before the server it plays on.
+class BeatTest : public testing::Test {
  protected:
-  void StartHardware() {
-    hardware = AlsaSpeakerHardware();
-    use = std::make_unique<sound::ScopedPortSpace>(*hardware);
-  }
-  void ReleaseHardware() {
-    use.reset();
-    hardware.reset();
-  }
+  void StartHardware() { hardware = AlsaSpeakerHardware(); }
+  void ReleaseHardware() { hardware.reset(); }
 
   // The port writes of one tick; returns when they began.
-  Clock::time_point Beat(int phase) {
+  Clock::time_point Beat(std::span<const PortWrite> writes) {
     const Clock::time_point at = Clock::now();
-    form->pnDisplay->Tag = phase;
-    SpeakerBeat();
+    Play(*hardware, writes);
     return at;
   }
 
-  // `count` beats of 200 ms of tone and 200 ms of silence, on a steady clock.
+  // `count` beats of a tick of tone and a tick of silence, on a steady clock.
   Beats PlayBeats(int count) {
     Beats beats;
     Clock::time_point next = Clock::now();
     for (int beat = 0; beat < count; ++beat) {
-      beats.ons.push_back(Beat(0));
-      std::this_thread::sleep_until(next += 200ms);
-      beats.offs.push_back(Beat(1));
-      std::this_thread::sleep_until(next += 200ms);
+      beats.ons.push_back(Beat(kToneOnWrites));
+      std::this_thread::sleep_until(next += sound::kTick);
+      beats.offs.push_back(Beat(kToneOffWrites));
+      std::this_thread::sleep_until(next += sound::kTick);
     }
     return beats;
   }
@@ -123,7 +116,6 @@ class BeatTest : public MainFormTest {
   }
 
   std::unique_ptr<sound::SpeakerHardware> hardware;
-  std::unique_ptr<sound::ScopedPortSpace> use;
 };
 
 }  // namespace beat_latency

@@ -7,19 +7,20 @@
 #include <linux/input.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 #include <vector>
 
-#include "app/Unit1.h"
 #include "sound/speaker_hardware.h"
-#include "sound/tone.h"
-#include "support/main_form_fixture.h"
+#include "sound/speaker_writes.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
 
 struct Event {
   int type, code, value;
@@ -107,79 +108,84 @@ TEST_F(InputDirectory, ByPathSpeakerIsUsed) {
 }
 
 // The emulated hardware with the PC-speaker output on a pipe, counting how often an
-// output was asked for.
-class SpeakerThroughHardware : public MainFormTest {
+// output was asked for, played the speaker routines' writes.
+class SpeakerThroughHardware : public testing::Test {
  protected:
   void SetUp() override {
-    MainFormTest::SetUp();
     ASSERT_EQ(pipe2(fds, O_NONBLOCK), 0);
     hardware = std::make_unique<sound::SpeakerHardware>([this] {
       ++chosen;
       return std::make_unique<sound::PcSpeakerOutput>(fds[1]);
     });
-    use = std::make_unique<sound::ScopedPortSpace>(*hardware);
   }
   void TearDown() override {
-    use.reset();
     hardware.reset();
     close(fds[0]);
-    MainFormTest::TearDown();
-  }
-  void Beat(int phase) {
-    form->pnDisplay->Tag = phase;
-    SpeakerBeat();
   }
   std::vector<Event> Written() { return EventsIn(Drain(fds[0])); }
 
   int fds[2] = {-1, -1};
   int chosen = 0;
   std::unique_ptr<sound::SpeakerHardware> hardware;
-  std::unique_ptr<sound::ScopedPortSpace> use;
 };
 
-// The alarm's rhythm through the routines and the emulated hardware. From the second
-// beat on, the control word briefly stops the counter that the gate has just let
-// sound again, as on the real timer; the kernel hears that as off and on again.
+// The alarm's rhythm through the emulated hardware. From the second beat on, the
+// control word briefly stops the counter that the gate has just let sound again, as on
+// the real timer; the kernel hears that as off and on again.
 TEST_F(SpeakerThroughHardware, AlarmRhythm) {
-  Beat(1);  // silent already: nothing to say, no output chosen
+  Play(*hardware, kToneOffWrites);  // silent already: nothing to say, no output chosen
   EXPECT_EQ(chosen, 0);
-  Beat(0);
-  Beat(0);  // sounding already
-  Beat(1);
-  Beat(0);
-  SpeakerOff();
+  Play(*hardware, kToneOnWrites);
+  Play(*hardware, kToneAgainWrites);  // sounding already
+  Play(*hardware, kToneOffWrites);
+  Play(*hardware, kToneOnWrites);
+  Play(*hardware, kToneOffWrites);
   EXPECT_EQ(chosen, 1);
   EXPECT_EQ(Written(),
             (std::vector<Event>{Tone(300), Tone(0), Tone(300), Tone(0), Tone(300), Tone(0)}));
 }
 
 TEST_F(SpeakerThroughHardware, SilencingSwitchesOffOnlyASoundingTone) {
-  Beat(0);
+  Play(*hardware, kToneOnWrites);
   hardware->Silence();
-  Beat(1);
-  Beat(0);  // the output is gone for good
+  Play(*hardware, kToneOffWrites);
+  Play(*hardware, kToneOnWrites);  // the output is gone for good
   hardware->Silence();
   EXPECT_EQ(Written(), (std::vector<Event>{Tone(300), Tone(0)}));
-  EXPECT_EQ(InPort(0x61), 0x03);  // the ports themselves go on as before
+  EXPECT_EQ(hardware->Read(sound::kSpeakerPort), 0x03);  // the ports go on as before
   EXPECT_EQ(chosen, 1);
 }
 
 TEST_F(SpeakerThroughHardware, SilentSpeakerAtTheEndWritesNothingMore) {
-  Beat(0);
-  Beat(1);
+  Play(*hardware, kToneOnWrites);
+  Play(*hardware, kToneOffWrites);
   hardware.reset();
   EXPECT_EQ(Written(), (std::vector<Event>{Tone(300), Tone(0)}));
 }
 
+// A tone whose ring has stopped writing (the window's thread held) is cut after a beep
+// and a quarter, on the speaker as on every output, and the ports still say it sounds.
+TEST_F(SpeakerThroughHardware, ToneLeftOnIsCut) {
+  Play(*hardware, kToneOnWrites);
+  std::vector<Event> written;
+  for (int i = 0; i < 500 && written.size() < 2; ++i) {
+    std::this_thread::sleep_for(10ms);
+    for (const Event& event : Written()) {
+      written.push_back(event);
+    }
+  }
+  EXPECT_EQ(written, (std::vector<Event>{Tone(300), Tone(0)}));
+  EXPECT_EQ(hardware->Read(sound::kSpeakerPort), 0x03);
+}
+
 // The program's own machine: silenced before any tone, it never picks an output, so
 // it opens no device and says nothing.
-TEST_F(SpeakerThroughHardware, SilenceAtExitBeforeAnyTone) {
-  use.reset();
+TEST(ProgramsSpeaker, SilenceAtExitBeforeAnyTone) {
   sound::SilenceAtExit();
   testing::internal::CaptureStderr();
-  Beat(0);
-  EXPECT_EQ(InPort(0x61), 0x03);
-  SpeakerOff();
+  Play(sound::Ports(), kToneOnWrites);
+  EXPECT_EQ(sound::Ports().Read(sound::kSpeakerPort), 0x03);
+  Play(sound::Ports(), kToneOffWrites);
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
