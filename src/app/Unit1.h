@@ -1,7 +1,8 @@
 #pragma once
 // The main window of Velsora and the unit-level state and routines around it. The
 // handlers are defined in the folders of the subsystems that own them, and declared
-// here grouped by the file that defines them.
+// here grouped by the file that defines them; those folders (display/, timekeeping/,
+// program/) include this one, and nothing here calls up into them.
 
 #include <array>
 #include <cstdint>
@@ -21,7 +22,7 @@ using namespace vcl;
 
 class TMainForm : public TForm {
  public:
-  // app/Unit1.cpp: builds the window from its description, then runs FormCreate.
+  // program/main_form.cpp: builds the window from its description, then runs FormCreate.
   explicit TMainForm(TComponent* AOwner);
 
   // Components, in the order of the form's declaration.
@@ -85,7 +86,7 @@ class TMainForm : public TForm {
   std::array<TImage*, 8> StripDigits() const { return {h1, h0, m1, m0, s1, s0, l1, l0}; }
   std::array<TImage*, 10> Holders() const { return {i0, i1, i2, i3, i4, i5, i6, i7, i8, i9}; }
 
-  // app/Unit1.cpp
+  // program/main_form.cpp
   void FormCreate(TObject* Sender);
 
   // app/simple_handlers.cpp

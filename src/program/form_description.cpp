@@ -1,8 +1,8 @@
-#include "app/form_description.h"
+#include "program/form_description.h"
 
 #include "sound/rhythm.h"
 
-namespace app {
+namespace program {
 namespace {
 
 using artwork::Artwork;
@@ -193,4 +193,4 @@ const FormDescription kMainFormDescription = {
     .components = kComponents,
 };
 
-}  // namespace app
+}  // namespace program

@@ -13,7 +13,7 @@
 #include "app/Unit1.h"
 #include "artwork/artwork.h"
 
-namespace app {
+namespace program {
 
 enum class Kind { Panel, Image, Button, SpeedButton, Label, Timer, MainMenu, MenuItem };
 
@@ -117,4 +117,4 @@ struct FormDescription {
 
 extern const FormDescription kMainFormDescription;
 
-}  // namespace app
+}  // namespace program

@@ -3,10 +3,10 @@
 // it in its field, gives it its properties and binds its events to the form's handlers.
 // It knows nothing of what the handlers do.
 
-#include "app/form_description.h"
+#include "program/form_description.h"
 
-namespace app {
+namespace program {
 
 void BuildForm(TMainForm& form, const FormDescription& description);
 
-}  // namespace app
+}  // namespace program

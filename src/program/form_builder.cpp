@@ -1,10 +1,10 @@
-#include "app/form_builder.h"
+#include "program/form_builder.h"
 
 #include "app/program_icon.h"
 #include "vcl/icon.h"
 #include "vcl/pixel_picture.h"
 
-namespace app {
+namespace program {
 namespace {
 
 vcl::TFont FontOf(const ComponentDescription& d) {
@@ -15,7 +15,7 @@ vcl::TFont FontOf(const ComponentDescription& d) {
 }
 
 vcl::TPicture ProgramIconPicture() {
-  const IconPixels icon = ProgramIcon();
+  const app::IconPixels icon = app::ProgramIcon();
   return vcl::IconPicture(icon.argb, icon.size);
 }
 
@@ -166,4 +166,4 @@ void BuildForm(TMainForm& form, const FormDescription& description) {
   }
 }
 
-}  // namespace app
+}  // namespace program
