@@ -1,17 +1,15 @@
 // ShowDigits: mirrors DisplayText into the application title and gives each of the
-// eight display digits the picture of the digit at its own place in the text. It only
-// touches digits whose value changed, and never the colons, the point or the spacer.
+// eight display digits the picture of the digit at its own place in the text (its place
+// in the strip's layout). It only touches digits whose value changed, and never the
+// colons, the point or the spacer.
 #include <array>
 #include <string>
 
 #include "app/Unit1.h"
+#include "display/strip_layout.h"
 #include "vcl/paint_batch.h"
 
 namespace {
-
-// Where h1, h0, m1, m0, s1, s0, l1 and l0 read their digit in the text, counted from 1;
-// the separators at 3, 6 and 9 are never read.
-constexpr std::array<int, 8> kDigitPositions = {1, 2, 4, 5, 7, 8, 10, 11};
 
 // '0'..'9' give their value; any other character, or a place past the end, gives 0,
 // as IntegerOrZero reads a text of that one character. Runs for eight places at every
@@ -30,7 +28,7 @@ void TMainForm::ShowDigits(TObject* /*Sender*/) {
   Application->SetTitle(std::string(DisplayText.View()));
   std::array<int, 8> values{};
   for (std::size_t i = 0; i < values.size(); ++i) {
-    values[i] = DigitAt(DisplayText, kDigitPositions[i]);
+    values[i] = DigitAt(DisplayText, display::kDigitPositions[i]);
   }
   const std::array<TImage*, 8> digits = StripDigits();
   // The changed digits go to the screen as one area.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/Unit1.h"
+#include "display/strip_layout.h"
 #include "vcl/reader.h"
 
 namespace {
@@ -24,17 +25,23 @@ constexpr int kLargestDigit = 9;
 // The characters the strip shows, left to right, each with the picture showing it.
 std::vector<std::pair<char, const TImage*>> StripCharacters(const TMainForm& form) {
   const std::array<TImage*, 8> digits = form.StripDigits();
+  // The separators' pictures, in the layout's order; the point only while it is shown.
+  const std::array<const TImage*, display::kStripSeparatorCount> separators = {
+      form.imCol1, form.imCol2, form.imDot};
   std::vector<std::pair<char, const TImage*>> shown;
-  for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i == 2) {
-      shown.emplace_back(':', form.imCol1);
-    } else if (i == 4) {
-      shown.emplace_back(':', form.imCol2);
-    } else if (i == 6 && form.imDot->Visible()) {
-      shown.emplace_back('.', form.imDot);
-    }
-    if (digits[i]->Visible()) {
-      shown.emplace_back(static_cast<char>('0' + digits[i]->Tag), digits[i]);
+  std::size_t digit = 0;
+  std::size_t separator = 0;
+  for (const char place : display::kStripLayout) {
+    if (place == '9') {
+      const TImage* picture = digits[digit++];
+      if (picture->Visible()) {
+        shown.emplace_back(static_cast<char>('0' + picture->Tag), picture);
+      }
+    } else {
+      const TImage* picture = separators[separator++];
+      if (place != '.' || picture->Visible()) {
+        shown.emplace_back(place, picture);
+      }
     }
   }
   return shown;

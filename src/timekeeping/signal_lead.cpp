@@ -1,6 +1,7 @@
 #include "timekeeping/signal_lead.h"
 
 #include "app/Unit1.h"
+#include "display/strip_layout.h"
 #include "sound/tone.h"
 #include "timekeeping/tick_arithmetic.h"
 
@@ -19,9 +20,9 @@ int FirstReachedSecond(const vcl::ShortString& preset) {
   if (preset == kZeroText) {
     return kSecondsPerDay;
   }
-  int hour = PresetField(preset, 1);
-  int minute = PresetField(preset, 4);
-  int second = PresetField(preset, 7);
+  int hour = PresetField(preset, display::kFieldPositions[0]);
+  int minute = PresetField(preset, display::kFieldPositions[1]);
+  int second = PresetField(preset, display::kFieldPositions[2]);
   if (second >= 60) {
     second = 0;
     ++minute;

@@ -1,5 +1,7 @@
 #include "timekeeping/tick_arithmetic.h"
 
+#include <array>
+
 namespace timekeeping {
 
 namespace {
@@ -44,11 +46,11 @@ vcl::ShortString CountText(std::uint32_t milliseconds) {
   // below 1,200.
   char text[16];
   char* end = WriteField(text, milliseconds / kMillisecondsPerHour);
-  *end++ = ':';
+  *end++ = display::kSeparators[0];
   end = WriteField(end, milliseconds / kMillisecondsPerMinute % 60);
-  *end++ = ':';
+  *end++ = display::kSeparators[1];
   end = WriteField(end, milliseconds / kMillisecondsPerSecond % 60);
-  *end++ = '.';
+  *end++ = display::kSeparators[2];
   end = WriteField(end, milliseconds / kMillisecondsPerHundredth % 100);
   return std::string_view(text, static_cast<std::size_t>(end - text));
 }
@@ -59,10 +61,11 @@ std::int32_t PresetField(const vcl::ShortString& preset, int position) {
 
 std::int32_t PresetMilliseconds(const vcl::ShortString& preset) {
   // With fields of -9..99 the sum lies within -32,949,090..362,439,990.
-  return PresetField(preset, 1) * static_cast<std::int32_t>(kMillisecondsPerHour) +
-         PresetField(preset, 4) * static_cast<std::int32_t>(kMillisecondsPerMinute) +
-         PresetField(preset, 7) * static_cast<std::int32_t>(kMillisecondsPerSecond) +
-         PresetField(preset, 10) * static_cast<std::int32_t>(kMillisecondsPerHundredth);
+  const std::array<int, 4>& fields = display::kFieldPositions;
+  return PresetField(preset, fields[0]) * static_cast<std::int32_t>(kMillisecondsPerHour) +
+         PresetField(preset, fields[1]) * static_cast<std::int32_t>(kMillisecondsPerMinute) +
+         PresetField(preset, fields[2]) * static_cast<std::int32_t>(kMillisecondsPerSecond) +
+         PresetField(preset, fields[3]) * static_cast<std::int32_t>(kMillisecondsPerHundredth);
 }
 
 vcl::ShortString WithColonSeparators(const vcl::ShortString& clockText) {
@@ -70,7 +73,8 @@ vcl::ShortString WithColonSeparators(const vcl::ShortString& clockText) {
   const std::string_view text = clockText.View();
   char chars[vcl::ShortString::kCapacity];
   text.copy(chars, text.size());
-  for (const std::size_t separator : {2u, 5u, 8u}) {
+  for (const int position : display::kSeparatorPositions) {
+    const auto separator = static_cast<std::size_t>(position - 1);
     if (separator < text.size()) {
       chars[separator] = ':';
     }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "display/strip_layout.h"
 #include "vcl/text.h"
 
 namespace timekeeping {
@@ -13,6 +14,7 @@ namespace timekeeping {
 inline constexpr const char* kZeroText = "00:00:00.00";
 // The flash text of phase 1; its last separator is a colon, as the digits never show it.
 inline constexpr const char* kEightsText = "88:88:88:88";
+static_assert(display::FitsStripLayout(kZeroText) && display::FitsStripLayout(kEightsText));
 
 // now - reference modulo 2^32, read as a signed 32-bit number: 2^31 ms and more read
 // as negative.
@@ -33,11 +35,11 @@ vcl::ShortString CountText(std::uint32_t milliseconds);
 // IntegerOrZero: -9..99.
 std::int32_t PresetField(const vcl::ShortString& preset, int position);
 
-// The preset in milliseconds: the fields at positions 1, 4, 7 and 10. A field reads as
-// -9..99, so the sum always fits 32 bits.
+// The preset in milliseconds: the fields at the strip's field positions (1, 4, 7 and
+// 10). A field reads as -9..99, so the sum always fits 32 bits.
 std::int32_t PresetMilliseconds(const vcl::ShortString& preset);
 
-// The clock text with a colon at its three separator positions (3, 6 and 9), so that it
+// The clock text with a colon at the strip's three separator positions (3, 6 and 9), so that it
 // compares with a preset by its digits whatever the locale's time separator.
 vcl::ShortString WithColonSeparators(const vcl::ShortString& clockText);
 
