@@ -20,6 +20,11 @@
 
 using namespace vcl;
 
+// The application's title: the window's caption, the About view's first line and the
+// title shown whenever no run shows its digits there. The version is the project's, from
+// CMake.
+inline constexpr const char* kTitle = "Velsora " VELSORA_VERSION;
+
 class TMainForm : public TForm {
  public:
   // program/main_form.cpp: builds the window from its description, then runs FormCreate.

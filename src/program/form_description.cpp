@@ -141,7 +141,7 @@ constexpr ComponentDescription kComponents[] = {
      .visible = false,
      .color = vcl::clBlack,
      .tabOrder = 3},
-    AboutLabel(FIELD(lb1), 16, 3, "Velsora 1.0"),
+    AboutLabel(FIELD(lb1), 16, 3, kTitle),
     AboutLabel(FIELD(lb2), 16, 20, "by the Velsora authors"),
     AboutLabel(FIELD(lb3), 64, 40, "ask@example"),
     AboutLabel(FIELD(lb4), 48, 57, "example.org"),
@@ -183,7 +183,7 @@ constexpr ComponentDescription kComponents[] = {
 }  // namespace
 
 const FormDescription kMainFormDescription = {
-    .caption = "Velsora 1.0",
+    .caption = kTitle,
     .clientWidth = 192,
     .clientHeight = 76,
     .outerWidth = 200,

@@ -28,7 +28,7 @@ int RunProgram(int argc, char** argv) {
     return *status;
   }
   desktop::CatchTerminationSignals(sound::SilenceInSignalHandler);
-  Application->SetTitle("Velsora 1.0");
+  Application->SetTitle(kTitle);
   Application->SetHelpFile("VELSORA.HLP");
   Application->SetMainForm(new TMainForm(Application));
   MainForm->Show();

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr const char* kTitle = "Velsora 1.0";
-
 // The controls a run locks, in the order they are locked and unlocked.
 void EnableRunLockedControls(TMainForm& form, bool enabled) {
   form.btReset->SetEnabled(enabled);
