@@ -56,6 +56,12 @@ void SetUpWinControl(vcl::TWinControl& control, const ComponentDescription& d) {
   control.SetTabStop(d.tabStop);
 }
 
+}  // namespace
+
+void SetUp(TMainForm& /*form*/, vcl::TPanel& panel, const ComponentDescription& d) {
+  SetUpWinControl(panel, d);
+}
+
 void SetUp(TMainForm& form, vcl::TButton& button, const ComponentDescription& d) {
   SetUpWinControl(button, d);
   button.SetFont(FontOf(d));
@@ -65,14 +71,14 @@ void SetUp(TMainForm& form, vcl::TButton& button, const ComponentDescription& d)
   }
 }
 
-void SetUp(vcl::TSpeedButton& button, const ComponentDescription& d) {
+void SetUp(TMainForm& /*form*/, vcl::TSpeedButton& button, const ComponentDescription& d) {
   button.SetFont(FontOf(d));
   button.SetCaption(d.caption);
   button.SetGroupIndex(d.groupIndex);
   button.SetAllowAllUp(d.allowAllUp);
 }
 
-void SetUp(vcl::TLabel& label, const ComponentDescription& d) {
+void SetUp(TMainForm& /*form*/, vcl::TLabel& label, const ComponentDescription& d) {
   label.SetColor(d.color);
   label.SetFont(FontOf(d));
   label.SetCaption(d.caption);
@@ -93,6 +99,10 @@ void SetUp(TMainForm& form, vcl::TTimer& timer, const ComponentDescription& d) {
   timer.OnTimer = Bound(form, d.onTimer);
 }
 
+void SetUp(TMainForm& form, vcl::TMainMenu& menu, const ComponentDescription& /*d*/) {
+  form.SetMenu(&menu);
+}
+
 void SetUp(TMainForm& form, vcl::TMenuItem& item, const ComponentDescription& d) {
   item.SetCaption(d.caption);
   item.SetChecked(d.checked);
@@ -107,8 +117,6 @@ void SetUp(TMainForm& form, vcl::TMenuItem& item, const ComponentDescription& d)
   }
 }
 
-// Places a control once its kind's properties are set; aligned last, so that the
-// packing sees the picture's own size.
 void Place(TMainForm& form, vcl::TControl& control, const ComponentDescription& d) {
   control.SetParent(d.parent != nullptr ? static_cast<vcl::TWinControl*>(form.*d.parent) : &form);
   control.SetBounds(d.bounds.Left, d.bounds.Top, d.bounds.Width, d.bounds.Height);
@@ -116,43 +124,6 @@ void Place(TMainForm& form, vcl::TControl& control, const ComponentDescription& 
   control.SetEnabled(d.enabled);
   control.SetAlign(d.align);
 }
-
-// The component was made by the field's own Make, so its class is the one `kind` names.
-void Create(TMainForm& form, const ComponentDescription& d) {
-  vcl::TComponent* component = d.field.make(form);
-  switch (d.field.kind) {
-    case Kind::Panel:
-      SetUpWinControl(static_cast<vcl::TPanel&>(*component), d);
-      break;
-    case Kind::Button:
-      SetUp(form, static_cast<vcl::TButton&>(*component), d);
-      break;
-    case Kind::SpeedButton:
-      SetUp(static_cast<vcl::TSpeedButton&>(*component), d);
-      break;
-    case Kind::Label:
-      SetUp(static_cast<vcl::TLabel&>(*component), d);
-      break;
-    case Kind::Image:
-      SetUp(form, static_cast<vcl::TImage&>(*component), d);
-      break;
-    case Kind::Timer:
-      SetUp(form, static_cast<vcl::TTimer&>(*component), d);
-      break;
-    case Kind::MainMenu:
-      form.SetMenu(static_cast<vcl::TMainMenu*>(component));
-      break;
-    case Kind::MenuItem:
-      SetUp(form, static_cast<vcl::TMenuItem&>(*component), d);
-      break;
-  }
-  component->Name = d.field.name;
-  if (auto* control = dynamic_cast<vcl::TControl*>(component)) {
-    Place(form, *control, d);
-  }
-}
-
-}  // namespace
 
 void BuildForm(TMainForm& form, const FormDescription& description) {
   form.SetCaption(description.caption);
@@ -162,7 +133,7 @@ void BuildForm(TMainForm& form, const FormDescription& description) {
   form.SetIcon(ProgramIconPicture());
   form.OnCreate = Bound(form, description.onCreate);
   for (const ComponentDescription& component : description.components) {
-    Create(form, component);
+    component.field.create(form, component);
   }
 }
 

@@ -1,5 +1,6 @@
 #include "program/form_description.h"
 
+#include "program/form_builder.h"
 #include "sound/rhythm.h"
 
 namespace program {

@@ -3,8 +3,8 @@
 // its field, parent, place, look, start state and bound events, listed in creation
 // order (which is also the stacking order of window-like controls and the painting
 // order of the pictures on one parent). Fields and handlers are named by member
-// pointer, so the compiler checks every binding. It holds data only; form_builder.cpp
-// reads it.
+// pointer, so the compiler checks every binding. It holds data only; the builder
+// (form_builder.h) reads it.
 
 #include <span>
 #include <type_traits>
@@ -15,59 +15,19 @@
 
 namespace program {
 
-enum class Kind { Panel, Image, Button, SpeedButton, Label, Timer, MainMenu, MenuItem };
-
-// The kind of component a field holds; a field of any other type does not compile.
-constexpr Kind KindOf(const vcl::TPanel*) {
-  return Kind::Panel;
-}
-constexpr Kind KindOf(const vcl::TImage*) {
-  return Kind::Image;
-}
-constexpr Kind KindOf(const vcl::TButton*) {
-  return Kind::Button;
-}
-constexpr Kind KindOf(const vcl::TSpeedButton*) {
-  return Kind::SpeedButton;
-}
-constexpr Kind KindOf(const vcl::TLabel*) {
-  return Kind::Label;
-}
-constexpr Kind KindOf(const vcl::TTimer*) {
-  return Kind::Timer;
-}
-constexpr Kind KindOf(const vcl::TMainMenu*) {
-  return Kind::MainMenu;
-}
-constexpr Kind KindOf(const vcl::TMenuItem*) {
-  return Kind::MenuItem;
-}
+struct ComponentDescription;
 
 // The component class of a field of TMainForm, e.g. vcl::TImage for &TMainForm::h1.
 template <auto Field>
 using ComponentOf =
     std::remove_pointer_t<std::remove_reference_t<decltype(std::declval<TMainForm&>().*Field)>>;
 
-// Creates the component of the field's type, owned by the form, and keeps it there.
-template <auto Field>
-vcl::TComponent* Make(TMainForm& form) {
-  auto* component = new ComponentOf<Field>(&form);
-  form.*Field = component;
-  return component;
-}
-
-// A component's field of TMainForm: its kind follows from the field's type, and its
-// name is the field's.
+// A component's field of TMainForm: its name, the field's, and how the builder creates
+// the component of the field's class (program/form_builder.h's CreateComponent<Field>).
 struct FieldRef {
-  Kind kind;
   const char* name;
-  vcl::TComponent* (*make)(TMainForm& form);
+  void (*create)(TMainForm& form, const ComponentDescription& description);
 };
-
-template <auto Field>
-constexpr FieldRef FieldOf(const char* name) {
-  return {KindOf(static_cast<const ComponentOf<Field>*>(nullptr)), name, &Make<Field>};
-}
 
 // Pictures a component may show at creation.
 enum class BuiltInPicture { None, Artwork, ProgramIcon };
