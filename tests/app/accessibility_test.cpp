@@ -232,7 +232,7 @@ TEST_F(AccessibilityTest, AnExpiredCountdownIsToldOnceWhenItStartsFlashing) {
   }
   EXPECT_TRUE(StripTextsTold().empty());
   Tick();  // 1200 ms: run out
-  ASSERT_EQ(AlarmFired(), 1);
+  ASSERT_EQ(form->AlarmFired(), 1);
   const std::vector<QString> flashing = StripTextsTold();
   ASSERT_EQ(flashing.size(), 1u);
   EXPECT_TRUE(flashing[0] == "00:00:00.00" || flashing[0] == "88:88:88.88")

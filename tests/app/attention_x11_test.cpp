@@ -42,7 +42,7 @@ class AttentionTest : public RunTest {
   void RunOut() {
     Start();
     Tick(2000);
-    ASSERT_EQ(AlarmFired(), 1);
+    ASSERT_EQ(form->AlarmFired(), 1);
   }
   QWidget other;
 };
@@ -53,7 +53,7 @@ TEST_F(AttentionTest, AnExpiredCountdownAsksUntilStop) {
   Tick(500);
   EXPECT_FALSE(Urgent(*form->Handle()));  // still counting down
   Tick(1500);
-  ASSERT_EQ(AlarmFired(), 1);
+  ASSERT_EQ(form->AlarmFired(), 1);
   EXPECT_TRUE(form->Attention());
   EXPECT_TRUE(Urgent(*form->Handle()));
   Tick();

@@ -51,10 +51,10 @@ TEST_F(KeyboardTest, EnterOnStartStartsAndStopsARun) {
   for (Qt::Key enter : {Qt::Key_Return, Qt::Key_Enter}) {
     ASSERT_TRUE(form->btStart->Focused());
     Press(enter, enter == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
-    EXPECT_EQ(Running(), 1);
+    EXPECT_EQ(form->Running(), 1);
     EXPECT_EQ(form->btStart->Caption(), "Stop");
     Press(enter, enter == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
-    EXPECT_EQ(Running(), 0);
+    EXPECT_EQ(form->Running(), 0);
   }
   Press(Qt::Key_Tab);
   DisplayText = "12:34:56.78";
@@ -73,7 +73,7 @@ TEST_F(KeyboardTest, TheAboutViewIsLeftWithSpaceOrEnterOnOkWithoutStartingARun) 
     Press(key);
     EXPECT_FALSE(form->pnAbout->Visible());
     EXPECT_FALSE(form->btOK->Visible());
-    EXPECT_EQ(Running(), 0);
+    EXPECT_EQ(form->Running(), 0);
     EXPECT_TRUE(form->btStart->Focused());
   }
   // The focus goes back to where it was, and Tab goes on between Start and Reset.
@@ -175,7 +175,7 @@ TEST_F(KeyboardTest, PresetKeysDoNothingDuringARunOrUnderTheAboutView) {
   Press(Qt::Key_F2);
   ASSERT_EQ(Edited(), form->l0);
   QTest::mouseClick(form->btStart->Handle(), Qt::LeftButton);
-  EXPECT_EQ(Running(), 1);
+  EXPECT_EQ(form->Running(), 1);
   EXPECT_EQ(Edited(), nullptr);
   Type({Qt::Key_Up, Qt::Key_Up});
   Stop();

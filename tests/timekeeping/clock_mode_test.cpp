@@ -32,7 +32,7 @@ TEST_P(ClockTest, AlarmIsReachedByTheDigitsOfTheClockText) {
   PresetText = row.preset;
   timeOfDay = row.time;
   Start();
-  EXPECT_EQ(AlarmFired(), row.reached ? 1 : 0);
+  EXPECT_EQ(form->AlarmFired(), row.reached ? 1 : 0);
   EXPECT_EQ(Title(), row.reached ? "" : row.clockText);
   Tick();
   EXPECT_EQ(Title(), row.clockText);
@@ -73,7 +73,7 @@ TEST_F(RunTest, AtMidnightTheFlashingStopsAndTheToneIsSwitchedOff) {
     EXPECT_EQ(Title(), "00:00:00:  ");
     EXPECT_EQ(Digits(), "00:00:00.00");
     EXPECT_FALSE(Sounding());
-    EXPECT_EQ(AlarmFired(), 1);
+    EXPECT_EQ(form->AlarmFired(), 1);
   }
 }
 

@@ -54,7 +54,7 @@ TEST_F(RunTest, ClockModeCountsUpFromTheClickWhateverThePreset) {
 
 TEST_F(RunTest, ARunLocksTheControlsAndStopUnlocksThem) {
   Start();
-  EXPECT_EQ(Running(), 1);
+  EXPECT_EQ(form->Running(), 1);
   EXPECT_EQ(form->btStart->Caption(), "Stop");
   for (bool enabled : {form->btReset->Enabled(), form->pnDisplay->Enabled(),
                        form->mnAlarm->Enabled(), form->mnOptions->Enabled()}) {
@@ -64,7 +64,7 @@ TEST_F(RunTest, ARunLocksTheControlsAndStopUnlocksThem) {
   EXPECT_TRUE(form->File1->Enabled());
   EXPECT_TRUE(form->Help1->Enabled());
   Stop();
-  EXPECT_EQ(Running(), 0);
+  EXPECT_EQ(form->Running(), 0);
   EXPECT_EQ(form->btStart->Caption(), "Start");
   for (bool enabled : {form->btReset->Enabled(), form->pnDisplay->Enabled(),
                        form->mnAlarm->Enabled(), form->mnOptions->Enabled()}) {
@@ -96,14 +96,14 @@ TEST_F(RunTest, ARefusedTimerShowsTheErrorBoxAndStopStillWorks) {
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0].message, "Not enough timers available.");
   EXPECT_EQ(errors[0].caption, "00:00:00.00");  // the title as the first value left it
-  EXPECT_EQ(Running(), 1);
+  EXPECT_EQ(form->Running(), 1);
   EXPECT_EQ(form->btStart->Caption(), "Stop");
   EXPECT_FALSE(form->btReset->Enabled());
   EXPECT_FALSE(form->Timer1->Enabled());
   tick += 3'000;
   Stop();
   EXPECT_EQ(errors.size(), 1u);
-  EXPECT_EQ(Running(), 0);
+  EXPECT_EQ(form->Running(), 0);
   EXPECT_EQ(form->btStart->Caption(), "Start");
   EXPECT_TRUE(form->btReset->Enabled());
   EXPECT_TRUE(form->mnOptions->Enabled());
@@ -165,7 +165,7 @@ TEST_F(RunTest, ResetAfterARunClearsDigitsPresetAndItsCaption) {
   EXPECT_EQ(form->mnAlarm->Caption(), "00:00:00.00");
   EXPECT_EQ(Title(), "00:00:00.00");
   EXPECT_TRUE(form->btHold->Down());
-  EXPECT_EQ(Running(), 0);
+  EXPECT_EQ(form->Running(), 0);
 }
 
 }  // namespace

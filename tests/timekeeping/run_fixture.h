@@ -41,9 +41,6 @@ class RunTest : public MainFormTest {
   }
   std::string Title() const { return vcl::Application->Title(); }
   bool Sounding() const { return (ports.port61 & 0x03) == 0x03; }
-  std::int32_t AlarmFired() const { return form->btReset->Tag; }
-  std::int32_t BlinkPhase() const { return form->pnDisplay->Tag; }
-  std::int32_t Running() const { return form->btStart->Tag; }
 
   std::uint32_t tick = 5'000'000;
   vcl::TimeOfDay timeOfDay{12, 0, 0, 0};

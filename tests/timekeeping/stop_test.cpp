@@ -42,7 +42,7 @@ TEST_P(StopTest, LeavesTheStoppedStateAndTheLastValue) {
   Stop();
   EXPECT_EQ(Digits(), row.digits);
   EXPECT_EQ(Title(), "Velsora 1.0");
-  EXPECT_EQ(AlarmFired(), 0);
+  EXPECT_EQ(form->AlarmFired(), 0);
   EXPECT_FALSE(Sounding());
   EXPECT_EQ(!ports.accesses.empty(), row.sounds);
   EXPECT_FALSE(form->Timer1->Enabled());
@@ -85,7 +85,7 @@ TEST_P(StopPhaseTest, StopOfAnExpiredCountdownEndsOnEights) {
   if (GetParam() == 1) {
     Tick();
   }
-  ASSERT_EQ(BlinkPhase(), GetParam());
+  ASSERT_EQ(form->BlinkPhase(), GetParam());
   Stop();
   EXPECT_EQ(Digits(), "88:88:88.88");
 }

@@ -29,7 +29,7 @@ TEST_P(CountTest, ShowsTheTimeElapsedOrLeft) {
   Tick(row.elapsed);
   EXPECT_EQ(Title(), row.title);
   EXPECT_EQ(Digits(), row.digits);
-  EXPECT_EQ(AlarmFired(), row.alarmFired);
+  EXPECT_EQ(form->AlarmFired(), row.alarmFired);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -52,7 +52,7 @@ TEST_F(RunTest, ExpiredCountdownFlashesInStepWithTheTone) {
     EXPECT_EQ(Title(), phaseZero ? "00:00:00.00" : "88:88:88:88");
     EXPECT_EQ(Digits(), phaseZero ? "00:00:00.00" : "88:88:88.88");
     EXPECT_EQ(Sounding(), phaseZero);
-    EXPECT_EQ(AlarmFired(), 1);
+    EXPECT_EQ(form->AlarmFired(), 1);
     Tick();
   }
 }
@@ -65,7 +65,7 @@ TEST_F(RunTest, WithSoundOffTheDigitsFlashAndNoPortIsTouched) {
   EXPECT_EQ(Title(), "00:00:00.00");
   Tick();
   EXPECT_EQ(Title(), "88:88:88:88");
-  EXPECT_EQ(AlarmFired(), 1);
+  EXPECT_EQ(form->AlarmFired(), 1);
   EXPECT_TRUE(ports.accesses.empty());
 }
 
@@ -88,9 +88,9 @@ TEST_F(RunTest, CountdownAcrossTheWrapOfTheTickEndsOnTime) {
   EXPECT_EQ(Title(), "00:00:00.20");
   Tick(200);
   EXPECT_EQ(Title(), "00:00:00.00");
-  EXPECT_EQ(AlarmFired(), 0);
+  EXPECT_EQ(form->AlarmFired(), 0);
   Tick(1);
-  EXPECT_EQ(AlarmFired(), 1);
+  EXPECT_EQ(form->AlarmFired(), 1);
 }
 
 TEST_F(RunTest, CountUpOf2To31MsAndMoreShowsTheFallingMagnitude) {
@@ -116,7 +116,7 @@ TEST_F(RunTest, CountdownExpired2To31MsAgoStopsFlashingAndSwitchesTheToneOff) {
   Tick();
   EXPECT_EQ(Title(), "596:31:23.44");
   EXPECT_FALSE(Sounding());
-  EXPECT_EQ(AlarmFired(), 1);
+  EXPECT_EQ(form->AlarmFired(), 1);
 }
 
 TEST_F(RunTest, LapFreezesTheDigitsAndTitleWhileTheToneGoesOn) {
