@@ -17,8 +17,6 @@ class TImage : public TGraphicControl {
   void SetPicture(const TPicture& picture) { picture_.Assign(picture); }
   void SetAutoSize(bool autoSize);
   void SetStretch(bool stretch);
-  bool AutoSize() const { return autoSize_; }
-  bool Stretch() const { return stretch_; }
   // Called once for every press of the left, right or middle button, the second press
   // of a double-click included.
   TMouseEvent OnMouseDown;

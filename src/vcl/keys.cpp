@@ -9,6 +9,7 @@
 
 #include "vcl/application.h"
 #include "vcl/forms.h"
+#include "vcl/internal/qt_look.h"
 
 namespace vcl {
 namespace {
@@ -43,12 +44,6 @@ TKey KeyOf(const QKeyEvent& event) {
   }
 }
 
-TShiftState ShiftOf(const QKeyEvent& event) {
-  const Qt::KeyboardModifiers keys = event.modifiers();
-  return (keys & Qt::ShiftModifier ? ssShift : 0) | (keys & Qt::AltModifier ? ssAlt : 0) |
-         (keys & Qt::ControlModifier ? ssCtrl : 0);
-}
-
 class KeyPreview : public QObject {
  public:
   KeyPreview(TForm& form, TKeyEvent onKeyDown)
@@ -73,7 +68,7 @@ class KeyPreview : public QObject {
     if (key == 0) {
       return false;
     }
-    const TShiftState shift = ShiftOf(keyEvent);
+    const TShiftState shift = ShiftOfModifiers(keyEvent.modifiers());
     const TKeyEvent handler = onKeyDown_;  // it may set another
     Application->Dispatch([&] { handler(&form_, key, shift); });
     return key == 0;

@@ -6,6 +6,11 @@
 
 namespace vcl {
 
+TShiftState ShiftOfModifiers(Qt::KeyboardModifiers keys) {
+  return (keys & Qt::ShiftModifier ? ssShift : 0) | (keys & Qt::AltModifier ? ssAlt : 0) |
+         (keys & Qt::ControlModifier ? ssCtrl : 0);
+}
+
 QColor ToQColor(TColor color, const QPalette& palette) {
   if (color == clBtnFace) {
     return palette.color(QPalette::Button);

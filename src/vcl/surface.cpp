@@ -26,10 +26,8 @@ std::optional<TMouseButton> ButtonOf(Qt::MouseButton button) {
 }
 
 TShiftState ShiftOf(const QMouseEvent& event) {
-  const Qt::KeyboardModifiers keys = event.modifiers();
   const Qt::MouseButtons buttons = event.buttons();
-  return (keys & Qt::ShiftModifier ? ssShift : 0) | (keys & Qt::AltModifier ? ssAlt : 0) |
-         (keys & Qt::ControlModifier ? ssCtrl : 0) | (buttons & Qt::LeftButton ? ssLeft : 0) |
+  return ShiftOfModifiers(event.modifiers()) | (buttons & Qt::LeftButton ? ssLeft : 0) |
          (buttons & Qt::RightButton ? ssRight : 0) | (buttons & Qt::MiddleButton ? ssMiddle : 0);
 }
 

@@ -31,9 +31,7 @@ class TWinControl : public TControl {
   void SetColor(TColor color);
   // Tab order among the parent's window-like children, and whether Tab stops here.
   void SetTabOrder(int order);
-  int TabOrder() const { return tabOrder_; }
   void SetTabStop(bool tabStop);
-  bool TabStop() const { return tabStop_; }
   bool Focused() const;
   void SetFocus();
 

@@ -1,6 +1,6 @@
 #pragma once
-// How the program's colours, fonts and texts look in Qt terms. It converts values and
-// keeps no state.
+// How the program's colours, fonts, texts and shift states read in Qt terms. It
+// converts values and keeps no state.
 
 #include <QColor>
 #include <QFont>
@@ -10,10 +10,14 @@
 #include <string>
 
 #include "vcl/graphics.h"
+#include "vcl/system.h"
 
 namespace vcl {
 
 struct TRect;
+
+// The Shift, Alt and Ctrl keys held, of a key or a mouse event.
+TShiftState ShiftOfModifiers(Qt::KeyboardModifiers keys);
 
 // The system colours come from the palette; the others are 0xRRGGBB.
 QColor ToQColor(TColor color, const QPalette& palette);
