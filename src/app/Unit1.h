@@ -97,7 +97,6 @@ class TMainForm : public TForm {
   // app/simple_handlers.cpp
   void mnSoundClick(TObject* Sender);
   void Exit1Click(TObject* Sender);
-  void mnTimeClick(TObject* Sender);
   void btOKClick(TObject* Sender);
   void mnAboutClick(TObject* Sender);
   void mnHelpMeClick(TObject* Sender);
@@ -112,6 +111,9 @@ class TMainForm : public TForm {
   // display/show_digits.cpp: shows DisplayText on the eight digits and in the
   // application title.
   void ShowDigits(TObject* Sender);
+
+  // display/clock_option.cpp
+  void mnTimeClick(TObject* Sender);
 
   // display/preset_entry.cpp
   void DisplayDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);

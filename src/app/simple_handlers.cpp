@@ -1,5 +1,5 @@
-// The menu commands that need no subsystem of their own: Exit, the two options,
-// Help and the About view.
+// The menu commands that need no subsystem of their own: Exit, the sound option, Help
+// and the About view.
 #include "app/Unit1.h"
 #include "sound/tone.h"
 
@@ -12,16 +12,6 @@ void TMainForm::mnSoundClick(TObject* /*Sender*/) {
   if (!mnSound->Checked()) {
     sound::ForgetTone();  // whatever the tone's output holds is dropped
   }
-}
-
-void TMainForm::mnTimeClick(TObject* /*Sender*/) {
-  mnTime->SetChecked(!mnTime->Checked());
-  // The clock shows whole seconds: the hundredths and their point make way.
-  const bool showHundredths = !mnTime->Checked();
-  l1->SetVisible(showHundredths);
-  l0->SetVisible(showHundredths);
-  imDot->SetVisible(showHundredths);
-  FrameShownDigit();
 }
 
 void TMainForm::mnHelpMeClick(TObject* /*Sender*/) {

@@ -84,17 +84,17 @@ TEST_F(RunTest, EachRunWatchesTheAlarmAfresh) {
   timeOfDay = {8, 0, 0, 0, std::chrono::year(2027) / 3 / 14};
   PresetText = "07:30:00.00";
   Start();
-  ASSERT_EQ(AlarmFired(), 1);
+  ASSERT_EQ(form->AlarmFired(), 1);
   Stop();
   PresetText = "23:00:00.00";
   Start();
   Tick();
-  EXPECT_EQ(AlarmFired(), 0);
+  EXPECT_EQ(form->AlarmFired(), 0);
   EXPECT_EQ(Title(), "08:00:00:  ");
   Stop();
   PresetText = "07:30:00.00";
   Start();
-  EXPECT_EQ(AlarmFired(), 1);
+  EXPECT_EQ(form->AlarmFired(), 1);
 }
 
 // A step back of the clock after the alarm rang, on the real window: the flash and the
@@ -110,8 +110,8 @@ TEST_F(RunTest, AStepBackAfterTheAlarmRangKeepsItRinging) {
     timeOfDay = {7, minute, second, 0, day};
     Tick();
     SCOPED_TRACE(testing::Message() << "07:" << minute << ":" << second);
-    EXPECT_EQ(Sounding(), BlinkPhase() == 0);
-    EXPECT_EQ(Title(), BlinkPhase() == 0
+    EXPECT_EQ(Sounding(), form->BlinkPhase() == 0);
+    EXPECT_EQ(Title(), form->BlinkPhase() == 0
                            ? std::string(Format("07:%2.2d:%2.2d:  ", minute, second).View())
                            : "");
   }
