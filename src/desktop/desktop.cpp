@@ -1,10 +1,13 @@
 #include "desktop/desktop.h"
 
+#include <QCoreApplication>
+#include <QPointer>
 #include <QWidget>
 
 #include "desktop/attention.h"
 #include "desktop/help_window.h"
 #include "desktop/icon_name.h"
+#include "desktop/notifications.h"
 #include "desktop/screen_reader.h"
 #include "vcl/desktop_hooks.h"
 
@@ -21,6 +24,19 @@ void Install() {
     names.WriteWindowName(window, name);
   };
   hooks.writeAttention = WriteAttention;
+  // Made now, connected to the session bus only when the first notice comes; it goes
+  // with Qt, its calls still pending.
+  static QPointer<Notifications> notifications = new Notifications(QCoreApplication::instance());
+  hooks.showNotice = [](const vcl::Notice& notice) {
+    if (notifications) {
+      notifications->Show(notice);
+    }
+  };
+  hooks.withdrawNotice = [] {
+    if (notifications) {
+      notifications->Withdraw();
+    }
+  };
   hooks.showHelpContents = ShowHelpContents;
   InstallScreenReader();
 }

@@ -54,6 +54,7 @@ void StopRun(TMainForm& form, TObject* Sender) {
   // After the last update, which may have set it again.
   form.SetAlarmFired(0);
   form.SetAttention(false);
+  form.WithdrawNotice();
   form.btHold->SetDown(false);
   Application->SetTitle(kTitle);
 }

@@ -6,6 +6,7 @@
 #include "timekeeping/tick_update.h"
 
 #include "app/Unit1.h"
+#include "timekeeping/signal_notice.h"
 #include "timekeeping/tick_arithmetic.h"
 #include "timekeeping/tick_core.h"
 #include "vcl/reader.h"
@@ -14,12 +15,13 @@ namespace {
 
 timekeeping::AlarmWatch alarmWatch;
 
-// Signalling besides the flash text: AlarmFired, a screen reader told, the desktop asked
-// for attention, and the tone when sound is on.
+// Signalling besides the flash text: AlarmFired, a screen reader told, a desktop
+// notification, the desktop asked for attention, and the tone when sound is on.
 void Signal(TMainForm& form) {
   if (form.AlarmFired() == 0) {
     TellReaderText(*form.pnDisplay);  // once, when the signalling starts; not every flash
     form.TellReaderSignal();
+    timekeeping::NotifySignal(form);  // likewise
   }
   form.SetAlarmFired(1);
   form.SetAttention(true);  // the taskbar entry flashes until Stop

@@ -7,6 +7,7 @@
 #include <QScreen>
 
 #include "vcl/application.h"
+#include "vcl/buttons.h"
 #include "vcl/desktop_hooks.h"
 #include "vcl/internal/bitmap_data.h"
 #include "vcl/internal/form_window.h"
@@ -142,6 +143,20 @@ void TForm::UpdateAttention() {
     if (Desktop().writeAttention) {
       Desktop().writeAttention(*Handle(), urgent);
     }
+  }
+}
+
+void TForm::Notify(const std::string& summary, const std::string& body,
+                   const std::string& actionKey, TButton& action) {
+  if (Handle()->isActiveWindow() || !Desktop().showNotice) {
+    return;
+  }
+  Desktop().showNotice({summary, body, actionKey, action.Caption(), [&action] { action.Click(); }});
+}
+
+void TForm::WithdrawNotice() {
+  if (Desktop().withdrawNotice) {
+    Desktop().withdrawNotice();
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// Forms: the window with its caption, border, menu and icon, and the request for the
-// user's attention. The application object is in vcl/application.h.
+// Forms: the window with its caption, border, menu and icon, the request for the
+// user's attention and the desktop notification that goes with it. The application object is in
+// vcl/application.h.
 
 #include <string>
 
@@ -10,6 +11,8 @@
 namespace vcl {
 
 enum TBorderIcon : unsigned { biSystemMenu = 1, biMinimize = 2, biMaximize = 4 };
+
+class TButton;
 
 class TForm : public TWinControl {
  public:
@@ -36,6 +39,12 @@ class TForm : public TWinControl {
   // the active window (its taskbar entry flashes); activating it ends the flashing.
   bool Attention() const { return attention_; }
   void SetAttention(bool attention);
+  // Unless the window is the active one, a desktop notification with the summary and
+  // body whose one action, named by the key and labelled with the button's caption,
+  // clicks the button; until WithdrawNotice. Nothing is shown while the window is active.
+  void Notify(const std::string& summary, const std::string& body, const std::string& actionKey,
+              TButton& action);
+  void WithdrawNotice();
 
   TNotifyEvent OnCreate;
 

@@ -86,6 +86,27 @@ menu_bar_height() {
   fail "no digit panel found"
 }
 
+# start_openbox: the window manager on the test's display, with its own settings only;
+# sets OPENBOX_PID, which stop_openbox ends.
+start_openbox() {
+  local home
+  home=$(mktemp -d)
+  HOME=$home XDG_CONFIG_HOME=$home openbox --sm-disable >"$home/openbox.log" 2>&1 &
+  OPENBOX_PID=$!
+  wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+  wait_until "openbox managing the screen" wm_running
+}
+
+stop_openbox() {
+  [ -z "${OPENBOX_PID:-}" ] || kill "$OPENBOX_PID" 2>/dev/null || true
+}
+
+# managed: openbox has framed the program's window.
+managed() { xprop -id "$WID" _NET_FRAME_EXTENTS | grep -q '='; }
+
+# active_window: the window manager's active window, as xdotool prints window ids.
+active_window() { xprop -root _NET_ACTIVE_WINDOW | sed -n 's/.*# \(0x[0-9a-f]*\).*/\1/p' | xargs printf '%d\n'; }
+
 program_exited() { ! kill -0 "$VELSORA_PID" 2>/dev/null; }
 
 stop_velsora() {

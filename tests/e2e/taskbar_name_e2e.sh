@@ -5,22 +5,14 @@
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
-wm_home=$(mktemp -d)
-openbox_pid=""
 cleanup() {
   stop_velsora
-  [ -z "$openbox_pid" ] || kill "$openbox_pid" 2>/dev/null || true
-  rm -rf "$wm_home"
+  stop_openbox
 }
 trap cleanup EXIT
-# The window manager's own settings only: none of the user's.
-HOME=$wm_home XDG_CONFIG_HOME=$wm_home openbox --sm-disable >"$wm_home/openbox.log" 2>&1 &
-openbox_pid=$!
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
-wait_until "openbox managing the screen" wm_running
+start_openbox
 
 start_velsora "$1"
-managed() { xprop -id "$WID" _NET_FRAME_EXTENTS | grep -q '='; }
 wait_until "openbox managing the window" managed
 bar=$(menu_bar_height)
 

@@ -74,6 +74,19 @@ pc_speaker_takes_the_tone() {
   return 1
 }
 
+# The tones of the input events in a file, one a line (struct input_event on 64 bits:
+# two 8-byte times, type, code, value).
+tones() {
+  python3 - "$1" <<'EOF'
+import struct, sys
+data = open(sys.argv[1], "rb").read()
+for at in range(0, len(data) - len(data) % 24, 24):
+    _, _, kind, code, value = struct.unpack_from("<qqHHi", data, at)
+    if (kind, code) == (0x12, 2):  # EV_SND, SND_TONE
+        print(value)
+EOF
+}
+
 # gone WINDOW: the window is unmapped or destroyed.
 gone() { ! xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
 # Message boxes are modal dialogs; the help window, say, is a dialog that is not modal.
@@ -145,6 +158,28 @@ store_preset_one_second() {
   press_reset
   client_click 136 20 # s0: 126, 0, 20 x 43
   click 170 $((MENU_BAR / 2)) # the preset item, last on the menu bar
+}
+
+# store_alarm_at SECONDS: the digits set to that second since the epoch (as UTC hours,
+# minutes and seconds) and stored as the preset.
+store_alarm_at() {
+  local digits x i steps
+  digits=$(date -u -d "@$1" +%H%M%S)
+  x=(16 36 66 86 116 136) # h1 h0 m1 m0 s1 s0: each a left click a step up from 0
+  for i in 0 1 2 3 4 5; do
+    steps=${digits:i:1}
+    if ((steps > 0)); then
+      xdotool mousemove --window "$WID" "${x[i]}" $((MENU_BAR + 20)) click --repeat "$steps" --delay 30 1
+    fi
+  done
+  click 170 $((MENU_BAR / 2)) # the preset item stores the alarm time
+}
+
+# store_preset_seconds N: the digits set to N seconds (1..9) and stored as the preset.
+store_preset_seconds() {
+  press_reset
+  xdotool mousemove --window "$WID" 136 $((MENU_BAR + 20)) click --repeat "$1" --delay 30 1
+  click 170 $((MENU_BAR / 2))
 }
 
 # flashes: the icon name shows both texts of an expired countdown within a second.

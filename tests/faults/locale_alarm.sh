@@ -23,15 +23,7 @@ ALSA_CONFIG_PATH=$(alsa_config 'pcm.!default { type null }') start_past_boxes "$
 keys alt+o c # Options > Clock
 press_reset
 target=$(($(date +%s) + 15))
-digits=$(date -u -d "@$target" +%H%M%S)
-x=(16 36 66 86 116 136) # h1 h0 m1 m0 s1 s0: each a left click a step up from 0
-for i in 0 1 2 3 4 5; do
-  steps=${digits:i:1}
-  if ((steps > 0)); then
-    xdotool mousemove --window "$WID" "${x[i]}" $((MENU_BAR + 20)) click --repeat "$steps" --delay 30 1
-  fi
-done
-click 170 $((MENU_BAR / 2)) # the preset item stores the alarm time
+store_alarm_at "$target"
 press_start
 
 shows_points() { [[ "$(shown)" =~ ^[0-9]{2}\.[0-9]{2}\.[0-9]{2}\.\ \ $ ]]; }

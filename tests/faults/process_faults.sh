@@ -15,18 +15,6 @@ await_exit() {
   wait "$VELSORA_PID" || STATUS=$?
 }
 
-# The tones of the input events in a file, one a line (struct input_event on 64 bits:
-# two 8-byte times, type, code, value).
-tones() {
-  python3 - "$1" <<'EOF'
-import struct, sys
-data = open(sys.argv[1], "rb").read()
-for at in range(0, len(data) - len(data) % 24, 24):
-    _, _, kind, code, value = struct.unpack_from("<qqHHi", data, at)
-    if (kind, code) == (0x12, 2):  # EV_SND, SND_TONE
-        print(value)
-EOF
-}
 last_tone_is() { [ "$(tones "$capture" | tail -n 1)" = "$1" ]; }
 
 # signal_while_beeping SIGNAL NUMBER

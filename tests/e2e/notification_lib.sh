@@ -1,0 +1,65 @@
+# Helpers for the notification tests: a private session bus, the test's notification
+# server on it (notification_server.py) and its log of calls read back. Source it after
+# tests/e2e/lib.sh from a script run with `set -euo pipefail`; call stop_bus on exit.
+
+NOTIFICATION_SERVER="$(dirname "${BASH_SOURCE[0]}")/notification_server.py"
+BUS_PID=""
+SERVER_PID=""
+
+# start_bus: a private session bus for this test alone; exports its address.
+start_bus() {
+  local address_file
+  address_file=$(mktemp)
+  dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$address_file" 2>/dev/null &
+  BUS_PID=$!
+  bus_address() { [ -s "$address_file" ]; }
+  wait_until "the private session bus" bus_address
+  DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$address_file")
+  export DBUS_SESSION_BUS_ADDRESS
+  rm -f "$address_file"
+}
+
+# start_server [--silent]: the notification server on the bus, logging to SERVER_LOG;
+# silent, it never answers Notify.
+start_server() {
+  SERVER_LOG=$(mktemp)
+  # Debian's GObject bindings are for the system's python3, not one found first on PATH.
+  /usr/bin/python3 "$NOTIFICATION_SERVER" "$SERVER_LOG" "$@" &
+  SERVER_PID=$!
+  server_ready() { grep -q '"call": "ready"' "$SERVER_LOG"; }
+  wait_until "the notification server owning its name" server_ready
+}
+
+stop_server() {
+  [ -z "$SERVER_PID" ] || kill "$SERVER_PID" 2>/dev/null || true
+  [ -z "$SERVER_PID" ] || wait "$SERVER_PID" 2>/dev/null || true
+  SERVER_PID=""
+}
+
+stop_bus() {
+  stop_server
+  [ -z "$BUS_PID" ] || kill "$BUS_PID" 2>/dev/null || true
+  [ -z "$BUS_PID" ] || wait "$BUS_PID" 2>/dev/null || true
+  BUS_PID=""
+}
+
+# calls NAME: the logged calls of that method, one JSON object a line.
+calls() { grep "\"call\": \"$1\"" "$SERVER_LOG" || true; }
+call_count() { calls "$1" | grep -c . || true; }
+
+# field JSON KEY...: the value at that path of the JSON object, as JSON.
+field() {
+  /usr/bin/python3 -c '
+import json, sys
+value = json.loads(sys.argv[1])
+for key in sys.argv[2:]:
+    value = value[key]
+print(json.dumps(value))' "$@"
+}
+
+# server CALL ARGUMENT...: a call to the server's test interface (what a user does).
+server() {
+  gdbus call --session --dest org.freedesktop.Notifications \
+    --object-path /org/freedesktop/Notifications \
+    --method "org.example.NotificationTest.$1" "${@:2}" >/dev/null
+}
