@@ -37,7 +37,9 @@ bool Notifications::Connect() {
   }
   QDBusConnection bus = QDBusConnection::sessionBus();
   if (!bus.isConnected()) {
-    Report(QStringLiteral("no session bus (%1)").arg(bus.lastError().message()));
+    const QString why = bus.lastError().message();
+    Report(why.isEmpty() ? QStringLiteral("the session bus has gone")
+                         : QStringLiteral("no session bus (%1)").arg(why));
     return false;
   }
   // Any sender: asking the bus who owns the server's name would wait for its answer.

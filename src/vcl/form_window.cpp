@@ -4,6 +4,7 @@
 #include <QMenuBar>
 
 #include "vcl/application.h"
+#include "vcl/clock.h"
 #include "vcl/desktop_hooks.h"
 #include "vcl/forms.h"
 #include "vcl/internal/surface.h"
@@ -15,6 +16,7 @@ constexpr std::size_t kLongestTitle = 255;
 
 FormWindow::FormWindow(TForm& form) : form_(form), client_(new Surface(form, this)) {
   nameTitle_.reserve(kLongestTitle);
+  name_.reserve(kLongestTitle);
 }
 
 QWidget* FormWindow::Client() const {
@@ -35,10 +37,20 @@ void FormWindow::WriteName(const std::string& name) {
   }
 }
 
+// A taskbar shows the name alone: the clock text's trailing separator and blanks would
+// read as part of it, and an empty title (a flash of the alarm clock) as a window
+// without a name.
 void FormWindow::UpdateName(const std::string& title) {
   if (isMinimized()) {
     if (!titleIsName_ || title != nameTitle_) {
-      WriteName(title);
+      const char trailing[] = {' ', TimeSeparator, '\0'};
+      const std::size_t end = title.find_last_not_of(trailing);
+      if (end == std::string::npos) {
+        name_ = form_.Caption();
+      } else {
+        name_.assign(title, 0, end + 1);
+      }
+      WriteName(name_);
       nameTitle_ = title;
       titleIsName_ = true;
     }

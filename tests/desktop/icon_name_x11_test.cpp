@@ -15,6 +15,7 @@
 
 #include "desktop/x11.h"
 #include "vcl/application.h"
+#include "vcl/clock.h"
 #include "vcl/forms.h"
 
 namespace {
@@ -88,6 +89,42 @@ TEST_F(IconNameTest, EveryCallWritesTheIconNameAnew) {
   SetX11Property(*form.Handle(), "WM_ICON_NAME", "changed elsewhere");
   Application->SetTitle("Velsora 1.0");
   ExpectIconName("\"Velsora 1.0\"");
+}
+
+// While minimised, the window's name (what a taskbar shows) is the title without the
+// clock text's trailing separator and blanks, and the caption when nothing is left; the
+// icon name keeps the title as it is.
+TEST_F(IconNameTest, MinimisedNameIsTheTitleTrimmedAndNeverEmpty) {
+  struct Row {
+    const char* title;
+    char separator;
+    const char* name;
+  };
+  const Row rows[] = {
+      {"01:00:35:  ", ':', "01:00:35"},     // the clock text
+      {"", ':', "Velsora 1.0"},             // the alarm clock's flash
+      {"00:00:01.23", ':', "00:00:01.23"},  // a count keeps its hundredths
+      {"88:88:88:88", ':', "88:88:88:88"},  // a countdown's flash
+      {"01.00.35.  ", '.', "01.00.35"},     // a locale's point
+      {"01:00:35:  ", '.', "01:00:35:"},    // only the locale's separator goes
+      {"  ", ':', "Velsora 1.0"},           // blanks alone
+      {"Velsora 1.0", ':', "Velsora 1.0"},  // the title at rest
+  };
+  Show();
+  form.Handle()->showMinimized();
+  ASSERT_TRUE(form.Handle()->isMinimized());
+  const char saved = vcl::TimeSeparator;
+  for (const Row& row : rows) {
+    vcl::TimeSeparator = row.separator;
+    Application->SetTitle(row.title);
+    const auto properties = Properties(*form.Handle());
+    const std::string quotedTitle = std::string("\"") + row.title + "\"";
+    EXPECT_EQ(properties.at("WM_NAME(STRING)"), std::string("\"") + row.name + "\"") << row.title;
+    if (*row.title != '\0') {  // xprop prints an empty text as nothing at all
+      EXPECT_EQ(properties.at("WM_ICON_NAME(STRING)"), quotedTitle);
+    }
+  }
+  vcl::TimeSeparator = saved;
 }
 
 // A window manager listens for the icon name's changes; a spying client stands for it.

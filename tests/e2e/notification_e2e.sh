@@ -25,7 +25,8 @@ trap cleanup EXIT
 locales=$(mktemp -d)
 separator=:
 if localedef -i fi_FI -f UTF-8 "$locales/fi_FI.UTF-8" 2>/dev/null; then
-  export LOCPATH=$locales LC_TIME=fi_FI.UTF-8
+  export LOCPATH=$locales
+  export LC_TIME=fi_FI.UTF-8
   separator=.
   unset LC_ALL
 fi
@@ -33,7 +34,7 @@ export TZ=UTC
 
 start_openbox
 start_bus
-start_server
+start_server answering
 xlogo -geometry 100x100+400+300 &
 other_pid=$!
 OTHER=$(xdotool search --sync --onlyvisible --class xlogo | head -n 1)
@@ -42,17 +43,13 @@ OTHER=$(xdotool search --sync --onlyvisible --class xlogo | head -n 1)
 # private mount namespace); without one, the tone is not checked.
 capture=""
 program=$binary
-if [ "$(id -u)" = 0 ] && unshare -m true 2>/dev/null; then
-  input=$(mktemp -d)
-  mkdir "$input/by-path"
-  mkfifo "$input/by-path/platform-pcspkr-event-spkr"
-  capture=$(mktemp)
-  cat "$input/by-path/platform-pcspkr-event-spkr" >"$capture" &
-  program=$(speaker_program "$input" "$binary")
+if stand_in_speaker "$binary"; then
+  capture=$CAPTURE
+  program=$SPEAKER_PROGRAM
 else
   echo "the tone is not checked: no private mount namespace without the superuser"
 fi
-tone_count() { tones "$capture" | grep -c . || true; }
+tone_count() { if [ -n "$capture" ]; then tones "$capture" | grep -c . || true; else echo 0; fi; }
 tone_is() { [ -z "$capture" ] || [ "$(tones "$capture" | tail -n 1)" = "$1" ]; }
 
 start_past_boxes "$program" "$(mktemp -d)"
@@ -61,13 +58,13 @@ wait_until "openbox managing the window" managed
 # elsewhere: the other window made the active one.
 elsewhere() {
   xdotool windowactivate --sync "$OTHER"
-  other_active() { [ "$(active_window)" = "$OTHER" ]; }
   wait_until "the other window active" other_active
 }
+other_active() { [ "$(active_window)" = "$OTHER" ]; }
 
 # notify_number N: waits for the Nth Notify call; sets NOTICE to it and ID to its id.
+nth_notify() { [ "$(call_count Notify)" -ge "$1" ]; }
 notify_number() {
-  nth_notify() { [ "$(call_count Notify)" -ge "$1" ]; }
   wait_until "Notify call $1" nth_notify "$1"
   NOTICE=$(calls Notify | sed -n "$1p")
   ID=$(field "$NOTICE" id)
@@ -135,7 +132,7 @@ wait_until "ring 2: withdrawn by the action" closed "$ID"
 tones_then=$(tone_count)
 strip_still || fail "ring 2: the digits go on changing after the Stop action"
 [ "$(tone_count)" = "$tones_then" ] || fail "ring 2: tones after the Stop action"
-[ "$(active_window)" = "$OTHER" ] || fail "ring 2: the Stop action took the focus"
+other_active || fail "ring 2: the Stop action took the focus"
 server InvokeAction "$ID" stop
 server InvokeAction "$ID" default
 sleep 1 # nothing is to happen: a wrong start would show a count by now

@@ -6,28 +6,44 @@ NOTIFICATION_SERVER="$(dirname "${BASH_SOURCE[0]}")/notification_server.py"
 BUS_PID=""
 SERVER_PID=""
 
-# start_bus: a private session bus for this test alone; exports its address.
+# start_bus: a private session bus for this test alone; exports its address. It starts
+# no service on demand: the system's notification servers stay out of the test.
 start_bus() {
-  local address_file
+  local address_file config
   address_file=$(mktemp)
-  dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$address_file" 2>/dev/null &
+  config=$(mktemp --suffix=.conf)
+  cat >"$config" <<'EOF'
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:tmpdir=/tmp</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+EOF
+  dbus-daemon --config-file="$config" --nofork --nopidfile --print-address=3 3>"$address_file" 2>/dev/null &
   BUS_PID=$!
-  bus_address() { [ -s "$address_file" ]; }
-  wait_until "the private session bus" bus_address
+  wait_until "the private session bus" test -s "$address_file"
   DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$address_file")
   export DBUS_SESSION_BUS_ADDRESS
   rm -f "$address_file"
 }
 
-# start_server [--silent]: the notification server on the bus, logging to SERVER_LOG;
-# silent, it never answers Notify.
+# start_server answering|silent: the notification server on the bus, logging to
+# SERVER_LOG; silent, it never answers Notify.
 start_server() {
+  local options=()
+  [ "$1" = answering ] || options=(--silent)
   SERVER_LOG=$(mktemp)
   # Debian's GObject bindings are for the system's python3, not one found first on PATH.
-  /usr/bin/python3 "$NOTIFICATION_SERVER" "$SERVER_LOG" "$@" &
+  /usr/bin/python3 "$NOTIFICATION_SERVER" "$SERVER_LOG" "${options[@]}" &
   SERVER_PID=$!
-  server_ready() { grep -q '"call": "ready"' "$SERVER_LOG"; }
-  wait_until "the notification server owning its name" server_ready
+  wait_until "the notification server owning its name" grep -q '"call": "ready"' "$SERVER_LOG"
 }
 
 stop_server() {

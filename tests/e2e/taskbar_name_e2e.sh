@@ -2,8 +2,12 @@
 # Under a real window manager (openbox): while the window is minimised during a run,
 # its name (WM_NAME and _NET_WM_NAME, what taskbars show) follows the running time;
 # shown again, the name is the caption "Velsora 1.0" at once while the count goes on.
+# An alarm ringing in clock mode while minimised shows the time without the clock
+# text's trailing separator and blanks, and "Velsora 1.0" in the flash, never an empty
+# name.
 set -euo pipefail
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/../faults/lib.sh"
+export TZ=UTC # the alarm is set from UTC digits
 
 cleanup() {
   stop_velsora
@@ -86,4 +90,43 @@ wait_until "the window back where it was" back_in_place
 click_start "$bar"
 title_back() { [ "$(icon_name)" = '"Velsora 1.0"' ]; }
 wait_until "title back after Stop" title_back
+
+# The alarm clock, a few seconds ahead, ringing while minimised; not across midnight.
+while (($(date +%s) % 86400 > 86400 - 60)); do sleep 1; done
+MENU_BAR=$bar
+keys alt+o c # Options > Clock
+press_reset
+target=$(($(date +%s) + 6))
+store_alarm_at "$target"
+click_start "$bar"
+xdotool windowminimize "$WID"
+wait_until "the window minimised for the alarm" hidden
+clock_name='^"[0-9]{2}:[0-9]{2}:[0-9]{2}"$'
+names_clock() {
+  local wm net
+  IFS='|' read -r wm net < <(names)
+  [[ $wm =~ $clock_name && $net =~ $clock_name ]]
+}
+wait_until "the minimised window's names showing the time" names_clock
+# Until the flash has shown the caption twice: every name is the time or the caption.
+flashed=0
+deadline=$((target + 10))
+while [ "$flashed" -lt 2 ]; do
+  IFS='|' read -r wm net < <(names)
+  if [ "$wm|$net" = '"Velsora 1.0"|"Velsora 1.0"' ]; then
+    flashed=$((flashed + 1))
+    while caption_is_name && [ $SECONDS -lt $deadline ]; do sleep 0.05; done
+  elif ! [[ $wm =~ $clock_name && $net =~ $clock_name ]]; then
+    fail "the minimised window's names during the alarm are $wm and $net"
+  fi
+  [ "$(date +%s)" -lt $deadline ] || fail "no flash to the caption within 10 s of the alarm"
+  sleep 0.05
+done
+[[ "$(icon_name)" =~ ^\"([0-9]{2}:[0-9]{2}:[0-9]{2}:\ \ )?\"$|^$ ]] ||
+  fail "the icon name during the alarm is $(icon_name)"
+xdotool windowactivate "$WID"
+wait_until "the window shown again after the alarm" not_hidden
+wait_until "the window back where it was after the alarm" back_in_place
+click_start "$bar"
+wait_until "title back after the alarm's Stop" title_back
 echo "taskbar name end-to-end: passed"

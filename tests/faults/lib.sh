@@ -87,6 +87,22 @@ for at in range(0, len(data) - len(data) % 24, 24):
 EOF
 }
 
+# stand_in_speaker BINARY: a FIFO in place of the PC speaker, read into the file CAPTURE
+# by the process SPEAKER_READER, which ends when the program closes it; sets
+# SPEAKER_PROGRAM to BINARY run with it. Returns 1 where no private mount namespace can
+# be made (without the superuser).
+stand_in_speaker() {
+  if [ "$(id -u)" != 0 ] || ! unshare -m true 2>/dev/null; then return 1; fi
+  local input
+  input=$(mktemp -d)
+  mkdir "$input/by-path"
+  mkfifo "$input/by-path/platform-pcspkr-event-spkr"
+  CAPTURE=$(mktemp)
+  cat "$input/by-path/platform-pcspkr-event-spkr" >"$CAPTURE" &
+  SPEAKER_READER=$!
+  SPEAKER_PROGRAM=$(speaker_program "$input" "$1")
+}
+
 # gone WINDOW: the window is unmapped or destroyed.
 gone() { ! xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
 # Message boxes are modal dialogs; the help window, say, is a dialog that is not modal.

@@ -19,21 +19,17 @@ last_tone_is() { [ "$(tones "$capture" | tail -n 1)" = "$1" ]; }
 
 # signal_while_beeping SIGNAL NUMBER
 signal_while_beeping() {
-  local signal=$1 number=$2 input reader
-  input=$(mktemp -d)
-  mkdir "$input/by-path"
-  mkfifo "$input/by-path/platform-pcspkr-event-spkr"
-  capture=$(mktemp)
-  cat "$input/by-path/platform-pcspkr-event-spkr" >"$capture" &
-  reader=$!
-  start_past_boxes "$(speaker_program "$input" "$binary")" "$(mktemp -d)"
+  local signal=$1 number=$2
+  stand_in_speaker "$binary"
+  capture=$CAPTURE
+  start_past_boxes "$SPEAKER_PROGRAM" "$(mktemp -d)"
   store_preset_one_second
   press_start
   wait_until "$signal: the countdown run out" showing_a_flash
   wait_until "$signal: the tone on" last_tone_is 300
   kill -s "$signal" "$VELSORA_PID"
   await_exit
-  wait "$reader"
+  wait "$SPEAKER_READER"
   [ "$STATUS" = $((128 + number)) ] || fail "$signal: exit status $STATUS, expected $((128 + number))"
   last_tone_is 0 || fail "$signal: the last tone written was $(tones "$capture" | tail -n 1)"
   echo "$signal: ended with the tone off ($(tones "$capture" | wc -l) tones written), status $STATUS"

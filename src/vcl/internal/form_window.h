@@ -3,7 +3,7 @@
 // and the client area beneath them, and tells the form when it is resized, closed,
 // activated or left, and when the bar's items change. The form decides what to do
 // about each. It also keeps the window's name, which taskbars show: the caption, or the
-// application title while the window is minimised.
+// application title while the window is minimised, never empty there.
 
 #include <QWidget>
 #include <string>
@@ -42,6 +42,7 @@ class FormWindow : public QWidget {
   bool layoutQueued_ = false;
   bool titleIsName_ = false;  // the name shows the title, not the caption
   std::string nameTitle_;     // that title, room for the longest made at start
+  std::string name_;          // the name written for it, the same room
 };
 
 }  // namespace vcl
