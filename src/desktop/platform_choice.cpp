@@ -3,11 +3,20 @@
 #include <cstdlib>
 
 namespace desktop {
+namespace {
+
+bool IsSet(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr && *value != '\0';
+}
+
+}  // namespace
 
 void ChoosePlatform() {
-  if (std::getenv("WAYLAND_DISPLAY") != nullptr && std::getenv("QT_QPA_PLATFORM") == nullptr) {
-    setenv("QT_QPA_PLATFORM", "xcb", 0);
+  if (IsSet("QT_QPA_PLATFORM") || !IsSet("WAYLAND_DISPLAY")) {
+    return;
   }
+  setenv("QT_QPA_PLATFORM", IsSet("DISPLAY") ? "xcb" : "wayland", 1);
 }
 
 }  // namespace desktop

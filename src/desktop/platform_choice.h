@@ -5,7 +5,8 @@
 namespace desktop {
 
 // The application title lives in the X11 icon name, which Wayland has no room for: on a
-// Wayland session the program runs through XWayland unless the user chose a platform.
+// session with both, the program runs through XWayland. A Wayland session without X
+// gets Qt's Wayland platform, where everything but the X11 names works.
 void ChoosePlatform();
 
 }  // namespace desktop
