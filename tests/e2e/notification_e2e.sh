@@ -18,6 +18,7 @@ cleanup() {
   [ -z "$other_pid" ] || kill "$other_pid" 2>/dev/null || true
   stop_openbox
   stop_bus
+  remove_temporary_files
 }
 trap cleanup EXIT
 
@@ -63,7 +64,6 @@ elsewhere() {
 other_active() { [ "$(active_window)" = "$OTHER" ]; }
 
 # notify_number N: waits for the Nth Notify call; sets NOTICE to it and ID to its id.
-nth_notify() { [ "$(call_count Notify)" -ge "$1" ]; }
 notify_number() {
   wait_until "Notify call $1" nth_notify "$1"
   NOTICE=$(calls Notify | sed -n "$1p")
@@ -75,8 +75,6 @@ expect() {
   got=$(field "$NOTICE" "${@:3}")
   [ "$got" = "$2" ] || fail "$1: Notify's ${*:3} is $got, expected $2"
 }
-# closed ID: the server was asked to withdraw that notification.
-closed() { calls CloseNotification | grep -q "\"id\": $1,"; }
 # the digit strip's pixels, as a checksum
 strip() { import -window "$WID" -crop "192x44+0+$MENU_BAR" +repage rgb:- 2>/dev/null | md5sum; }
 strip_still() {

@@ -17,6 +17,7 @@ cleanup() {
   [ -z "$other_pid" ] || kill "$other_pid" 2>/dev/null || true
   stop_openbox
   stop_bus
+  remove_temporary_files
 }
 trap cleanup EXIT
 

@@ -6,6 +6,11 @@ NOTIFICATION_SERVER="$(dirname "${BASH_SOURCE[0]}")/notification_server.py"
 BUS_PID=""
 SERVER_PID=""
 
+# The test's temporary files in a folder of its own, apart from whatever else sweeps
+# /tmp meanwhile; stop_bus removes it.
+TMPDIR=$(mktemp -d /tmp/velsora-e2e.XXXXXX)
+export TMPDIR
+
 # start_bus: a private session bus for this test alone; exports its address. It starts
 # no service on demand: the system's notification servers stay out of the test.
 start_bus() {
@@ -59,9 +64,16 @@ stop_bus() {
   BUS_PID=""
 }
 
+# remove_temporary_files: the test's folder of temporary files, at its end.
+remove_temporary_files() { rm -rf "$TMPDIR"; }
+
 # calls NAME: the logged calls of that method, one JSON object a line.
 calls() { grep "\"call\": \"$1\"" "$SERVER_LOG" || true; }
 call_count() { calls "$1" | grep -c . || true; }
+# nth_notify N: the server has had N Notify calls or more.
+nth_notify() { [ "$(call_count Notify)" -ge "$1" ]; }
+# closed ID: the server was asked to withdraw that notification.
+closed() { calls CloseNotification | grep -q "\"id\": $1,"; }
 
 # field JSON KEY...: the value at that path of the JSON object, as JSON.
 field() {
