@@ -5,7 +5,8 @@
 # each the countdown flashes and beeps (on a stand-in PC speaker) as usual, Stop ends
 # it at once, one line on standard error says why no notification came, however many
 # rings, and no error box comes up; with the silent server File > Exit still ends the
-# program within a second.
+# program within a second. A server that answers after Stop has its notification
+# withdrawn then.
 set -euo pipefail
 here=$(dirname "$0")
 source "$here/../faults/lib.sh"
@@ -108,6 +109,25 @@ ms=$((($(date +%s%N) - began) / 1000000))
 ((ms <= 1000)) || fail "silent server: File > Exit took $ms ms"
 echo "silent server: File > Exit ended the process in $ms ms"
 one_notice_line || fail "silent server: $(notice_lines) lines about the notification"
+stop_velsora
+stop_bus
+
+# A server that answers late: Stop comes before the notification's id, and the
+# notification is withdrawn once the id is known. No line: nothing failed.
+start_bus
+start_server late
+start_case "late server"
+store_preset_seconds 2
+press_start
+elsewhere
+wait_until "late server: Notify" nth_notify 1
+press_start
+wait_until "late server: Stop" showing_the_title
+calls answered | grep -q . && fail "late server: answered before Stop, nothing tested"
+late_id=$(field "$(calls Notify)" id)
+wait_until "late server: withdrawn once answered" closed "$late_id"
+[ "$(notice_lines)" = 0 ] || fail "late server: $(cat "$WORKDIR/stderr.log")"
+echo "late server: notification $late_id withdrawn once its id came, after Stop"
 stop_velsora
 stop_bus
 

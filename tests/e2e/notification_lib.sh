@@ -39,11 +39,11 @@ EOF
   rm -f "$address_file"
 }
 
-# start_server answering|silent: the notification server on the bus, logging to
-# SERVER_LOG; silent, it never answers Notify.
+# start_server answering|late|silent: the notification server on the bus, logging to
+# SERVER_LOG; late, it answers Notify after 2 s; silent, never.
 start_server() {
   local options=()
-  [ "$1" = answering ] || options=(--silent)
+  [ "$1" = answering ] || options=("--$1")
   SERVER_LOG=$(mktemp)
   # Debian's GObject bindings are for the system's python3, not one found first on PATH.
   /usr/bin/python3 "$NOTIFICATION_SERVER" "$SERVER_LOG" "${options[@]}" &

@@ -6,9 +6,10 @@ GetCapabilities and GetServerInformation as a desktop's server does, writing eac
 with its fields to a log, one JSON object a line. A test drives what a user would do
 through a second interface on the same object: InvokeAction emits ActionInvoked and
 CloseByUser emits NotificationClosed (reason 2, dismissed by the user). With --silent
-it takes every Notify call and never answers it. It shows nothing on a screen.
+it takes every Notify call and never answers it; with --late it answers each after
+two seconds. It shows nothing on a screen.
 
-usage: notification_server.py LOG [--silent]
+usage: notification_server.py LOG [--silent | --late]
 """
 import json
 import sys
@@ -66,9 +67,9 @@ INTERFACE = """
 
 
 class Server:
-    def __init__(self, log, silent):
+    def __init__(self, log, mode):
         self.log = open(log, "a", buffering=1)
-        self.silent = silent
+        self.mode = mode
         self.last_id = 0
         self.open = set()
         self.unanswered = []  # kept, so that GLib never answers them either
@@ -93,16 +94,26 @@ class Server:
                       "app_icon": icon, "summary": summary, "body": body,
                       "actions": actions, "hints": typed, "expire_timeout": timeout,
                       "sender": sender}
-            if self.silent:
+            if self.mode == "--silent":
                 self.unanswered.append(invocation)
                 record["id"] = None
                 self.write(record)
                 return
             self.last_id += 1
-            self.open.add(self.last_id)
-            record["id"] = self.last_id
+            nid = self.last_id
+            self.open.add(nid)
+            record["id"] = nid
             self.write(record)
-            invocation.return_value(GLib.Variant("(u)", (self.last_id,)))
+
+            def answer():
+                self.write({"call": "answered", "id": nid})
+                invocation.return_value(GLib.Variant("(u)", (nid,)))
+                return False
+
+            if self.mode == "--late":
+                GLib.timeout_add(2000, answer)
+            else:
+                answer()
         elif method == "CloseNotification":
             (nid,) = parameters.unpack()
             self.write({"call": "CloseNotification", "id": nid, "open": nid in self.open})
@@ -128,7 +139,7 @@ class Server:
 
 
 def main():
-    server = Server(sys.argv[1], "--silent" in sys.argv[2:])
+    server = Server(sys.argv[1], sys.argv[2] if len(sys.argv) > 2 else "")
     loop = GLib.MainLoop()
     connection = Gio.bus_get_sync(Gio.BusType.SESSION, None)
     node = Gio.DBusNodeInfo.new_for_xml(INTERFACE)

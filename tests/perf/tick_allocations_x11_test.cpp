@@ -66,7 +66,9 @@ TEST_P(TickAllocationsTest, MinimisedTicksAllocateNothing) {
     }
     EXPECT_EQ(allocations.Made(), 0u);
   }
-  EXPECT_EQ(WindowName(*form->Handle()), vcl::Application->Title());
+  // The title as a taskbar shows it: the clock text without its separator and blanks.
+  const std::string title = vcl::Application->Title();
+  EXPECT_EQ(WindowName(*form->Handle()), title.substr(0, title.find_last_not_of(": ") + 1));
   EXPECT_TRUE(measure::StillIn(*form, GetParam()));
 }
 
