@@ -25,9 +25,10 @@ install(CODE "
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 # The libraries come from dpkg-shlibdeps; the menu bar's font is one no library names,
-# and ALSA's library is loaded only when a tone is first prepared, so no link names it.
+# ALSA's library is loaded only when a tone is first prepared, so no link names it, and
+# Qt loads its Wayland platform (a Wayland session without X) as a plugin.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, libasound2")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, libasound2, qt6-wayland")
 # ALSA's default device reaches PulseAudio or PipeWire only through their ALSA plugins.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libasound2-plugins | pipewire-alsa")
 

@@ -32,10 +32,11 @@ Recommends|libasound2-plugins | pipewire-alsa
 Homepage|https://example.org/
 TABLE
 
-# Depends: what dpkg-shlibdeps found in the program, the menu bar's font, and ALSA's
-# library, which the program may load only when it first plays a tone.
+# Depends: what dpkg-shlibdeps found in the program (Qt's D-Bus module for the
+# notification among it), the menu bar's font, ALSA's library, which the program may
+# load only when it first plays a tone, and Qt's Wayland platform plugin.
 depends=$(field Depends | tr -d ' ' | tr ',' '\n' | sed 's/(.*//')
-for package in libqt6widgets6 libqt6gui6 libqt6core6 libasound2 libc6 fonts-liberation; do
+for package in libqt6widgets6 libqt6gui6 libqt6core6 libqt6dbus6 libasound2 libc6 fonts-liberation qt6-wayland; do
   grep -qx "$package" <<<"$depends" || fail "Depends lacks $package: $(field Depends)"
 done
 description=$(field Description)
