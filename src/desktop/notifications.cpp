@@ -31,6 +31,10 @@ QDBusMessage Call(const QString& method) {
 
 }  // namespace
 
+Notifications::~Notifications() {
+  Withdraw();
+}
+
 bool Notifications::Connect() {
   if (connected_) {
     return true;

@@ -21,6 +21,8 @@ class Notifications : public QObject {
 
  public:
   using QObject::QObject;
+  // A notice still shown goes with the program: its Stop would stop nothing.
+  ~Notifications() override;
   // Replaces the notice shown, if any.
   void Show(const vcl::Notice& notice);
   // Withdraws the notice shown, also one whose id the server has not yet sent.

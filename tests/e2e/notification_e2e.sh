@@ -6,7 +6,7 @@
 # title, the digits, the tone on a stand-in PC speaker), withdraws it, and a second
 # choice of it starts nothing. A ring that starts while the window is active sends no
 # notification. An alarm with Sound unchecked is notified by its time, in the locale's
-# separator, and rings without a tone.
+# separator, and rings without a tone. Exit during a ring withdraws its notification.
 set -euo pipefail
 here=$(dirname "$0")
 source "$here/../faults/lib.sh"
@@ -167,4 +167,15 @@ server InvokeAction "$ID" stop
 wait_until "ring 4: the Stop action ending the run" showing_the_title
 wait_until "ring 4: withdrawn by the action" closed "$ID"
 echo "ring 4: the alarm notified as \"Alarm $alarm\" with Sound unchecked"
+
+# 5. File > Exit during a ring withdraws its notification too.
+keys alt+o c # Options > Clock off again
+store_preset_seconds 3
+press_start
+elsewhere
+notify_number 4
+keys alt+f x
+wait_until "ring 5: the program ended by File > Exit" program_exited
+wait_until "ring 5: withdrawn at Exit" closed "$ID"
+echo "ring 5: withdrawn as the program ended"
 echo "notification end-to-end: passed"
