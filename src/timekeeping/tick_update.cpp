@@ -2,7 +2,8 @@
 // in the mode of the run (time of day, time elapsed or time left), stores it, signals a
 // reached alarm or an expired countdown (or switches off a tone whose signal has ended)
 // and hands the text to the digit strip unless Lap is down. In clock mode it keeps the
-// alarm's watch from tick to tick. Runs at every tick: allocates nothing.
+// alarm's watch from tick to tick. Runs at every tick: allocates nothing, but for the
+// notification once a ring starts.
 #include "timekeeping/tick_update.h"
 
 #include "app/Unit1.h"
