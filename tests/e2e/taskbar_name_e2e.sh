@@ -109,15 +109,18 @@ names_clock() {
 }
 wait_until "the minimised window's names showing the time" names_clock
 # Until the flash has shown the caption twice: every name is the time or the caption.
+# The two names are read one after the other, so a flash can come between them.
+time_or_caption() { [[ $1 =~ $clock_name || $1 = '"Velsora 1.0"' ]]; }
 flashed=0
 deadline=$((target + 10))
 while [ "$flashed" -lt 2 ]; do
   IFS='|' read -r wm net < <(names)
+  if ! time_or_caption "$wm" || ! time_or_caption "$net"; then
+    fail "the minimised window's names during the alarm are $wm and $net"
+  fi
   if [ "$wm|$net" = '"Velsora 1.0"|"Velsora 1.0"' ]; then
     flashed=$((flashed + 1))
-    while caption_is_name && [ $SECONDS -lt $deadline ]; do sleep 0.05; done
-  elif ! [[ $wm =~ $clock_name && $net =~ $clock_name ]]; then
-    fail "the minimised window's names during the alarm are $wm and $net"
+    while caption_is_name && [ "$(date +%s)" -lt $deadline ]; do sleep 0.05; done
   fi
   [ "$(date +%s)" -lt $deadline ] || fail "no flash to the caption within 10 s of the alarm"
   sleep 0.05

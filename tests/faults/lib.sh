@@ -99,7 +99,9 @@ stand_in_speaker() {
   mkfifo "$input/by-path/platform-pcspkr-event-spkr"
   CAPTURE=$(mktemp)
   cat "$input/by-path/platform-pcspkr-event-spkr" >"$CAPTURE" &
+  # shellcheck disable=SC2034 # read by the scripts that source this
   SPEAKER_READER=$!
+  # shellcheck disable=SC2034 # likewise
   SPEAKER_PROGRAM=$(speaker_program "$input" "$1")
 }
 
