@@ -1,8 +1,9 @@
 #pragma once
 // What the layer asks of the desktop beyond Qt: the names a taskbar shows for a window,
-// the request for the user's attention, a notification, and the help contents. The layer knows no
-// X11 and no help viewer; the program hands it the desktop's own at start (desktop/desktop.h).
-// Until then each hook is empty and the layer does without.
+// the request for the user's attention, a notification, and the help contents. The
+// layer knows no X11, no session bus and no help viewer; the program hands it the
+// desktop's own at start (desktop/desktop.h). Until then each hook is empty and the
+// layer does without.
 
 #include <functional>
 #include <string>

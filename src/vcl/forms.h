@@ -1,7 +1,7 @@
 #pragma once
 // Forms: the window with its caption, border, menu and icon, the request for the
-// user's attention and the desktop notification that goes with it. The application object is in
-// vcl/application.h.
+// user's attention and the desktop notification that goes with it. The application
+// object is in vcl/application.h.
 
 #include <string>
 
