@@ -122,9 +122,11 @@ class TMainForm : public TForm {
   // display/strip_reading.cpp: what a screen reader reads of the strip, "12:34:56.78",
   // without the point and the hundredths while they are hidden (clock mode).
   std::string StripText() const;
+  // What the start of the signal is called: "Countdown finished", or "Alarm " and the
+  // alarm time as the clock shows it.
+  std::string SignalText() const;
   // What a screen reader is told, whatever has the focus, at the moments worth it: the
-  // start of the signal ("Countdown finished", or "Alarm " and the alarm time), Stop
-  // (the time shown) and Reset.
+  // start of the signal (its SignalText), Stop (the time shown) and Reset.
   void TellReaderSignal();
   void TellReaderStop();
   void TellReaderReset();

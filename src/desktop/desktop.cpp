@@ -27,7 +27,7 @@ void Install() {
   // Made now, connected to the session bus only when the first notice comes; it goes
   // with Qt, its calls still pending.
   static QPointer<Notifications> notifications = new Notifications(QCoreApplication::instance());
-  hooks.showNotice = [](const vcl::Notice& notice) {
+  hooks.showNotice = [](const vcl::DesktopNotice& notice) {
     if (notifications) {
       notifications->Show(notice);
     }

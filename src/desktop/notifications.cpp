@@ -56,7 +56,7 @@ bool Notifications::Connect() {
   return connected_;
 }
 
-void Notifications::Show(const vcl::Notice& notice) {
+void Notifications::Show(const vcl::DesktopNotice& notice) {
   Withdraw();
   if (!Connect()) {
     return;

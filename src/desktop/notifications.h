@@ -24,7 +24,7 @@ class Notifications : public QObject {
   // A notice still shown goes with the program: its Stop would stop nothing.
   ~Notifications() override;
   // Replaces the notice shown, if any.
-  void Show(const vcl::Notice& notice);
+  void Show(const vcl::DesktopNotice& notice);
   // Withdraws the notice shown, also one whose id the server has not yet sent.
   void Withdraw();
 

@@ -66,8 +66,12 @@ std::string TMainForm::StripText() const {
   return text;
 }
 
+std::string TMainForm::SignalText() const {
+  return mnTime->Checked() ? "Alarm " + AlarmTime() : "Countdown finished";
+}
+
 void TMainForm::TellReaderSignal() {
-  TellReaderNotice(*pnDisplay, mnTime->Checked() ? "Alarm " + AlarmTime() : "Countdown finished");
+  TellReaderNotice(*pnDisplay, SignalText());
 }
 
 void TMainForm::TellReaderStop() {

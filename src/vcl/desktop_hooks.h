@@ -13,7 +13,7 @@ class QWidget;
 namespace vcl {
 
 // A desktop notification with one action.
-struct Notice {
+struct DesktopNotice {
   std::string summary;
   std::string body;
   std::string actionKey;
@@ -28,7 +28,7 @@ struct DesktopHooks {
   // Sets or clears the window's request for attention.
   std::function<void(QWidget& window, bool urgent)> writeAttention;
   // Shows the notice in place of the last one shown; withdraws the one shown.
-  std::function<void(const Notice& notice)> showNotice;
+  std::function<void(const DesktopNotice& notice)> showNotice;
   std::function<void()> withdrawNotice;
   // Shows the contents of the help file, named as the application holds it.
   std::function<void(const std::string& helpFile)> showHelpContents;

@@ -160,7 +160,7 @@ tones_then=$(tone_count)
 notify_number 3
 alarm=$(date -u -d "@$target" "+%H$separator%M$separator%S")
 expect "ring 4" "\"Alarm $alarm\"" summary
-expect "ring 4" "\"The time of day has reached $alarm.\"" body
+expect "ring 4" "\"The time of day has reached the alarm time.\"" body
 expect "ring 4" '["stop", "Stop"]' actions
 [ "$(tone_count)" = "$tones_then" ] || fail "ring 4: a tone with Sound unchecked"
 server InvokeAction "$ID" stop
