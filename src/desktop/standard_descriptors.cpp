@@ -4,8 +4,14 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 
 namespace desktop {
+namespace {
+
+void OnBrokenPipe(int) {}
+
+}  // namespace
 
 void OpenClosedStandardDescriptors() noexcept {
   for (int fd = 0; fd <= 2; ++fd) {
@@ -19,6 +25,14 @@ void OpenClosedStandardDescriptors() noexcept {
       close(opened);
     }
   }
+}
+
+void KeepBrokenPipesFromEnding() noexcept {
+  struct sigaction action {};
+  action.sa_handler = OnBrokenPipe;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  sigaction(SIGPIPE, &action, nullptr);
 }
 
 }  // namespace desktop

@@ -1,7 +1,7 @@
-// Start-up: the standard descriptors, the help viewer's own process, the command line,
-// the platform, the run time and the desktop's ties, the application's title and help
-// file, the main window and its FormCreate, then the message loop until the window
-// closes or a signal ends it.
+// Start-up: the standard descriptors and broken pipes, the help viewer's own process,
+// the command line, the platform, the run time and the desktop's ties, the
+// application's title and help file, the main window and its FormCreate, then the
+// message loop until the window closes or a signal ends it.
 #include <optional>
 
 #include "app/Unit1.h"
@@ -27,7 +27,7 @@ int RunProgram(int argc, char** argv) {
   if (const std::optional<int> status = desktop::CheckRemainingArguments(argc, argv)) {
     return *status;
   }
-  desktop::CatchTerminationSignals(sound::SilenceInSignalHandler);
+  desktop::CatchTerminationSignals(sound::SilenceInSignalHandler, sound::SoundAgain);
   Application->SetTitle(kTitle);
   Application->SetHelpFile("VELSORA.HLP");
   Application->SetMainForm(new TMainForm(Application));
@@ -42,6 +42,7 @@ int RunProgram(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   desktop::OpenClosedStandardDescriptors();
+  desktop::KeepBrokenPipesFromEnding();
   if (desktop::IsHelpViewerCommand(argc, argv)) {
     return desktop::RunHelpViewer(argc, argv);
   }

@@ -124,9 +124,19 @@ void SpeakerHardware::Silence() {
   output_.reset();
 }
 
+void SpeakerHardware::Renew() {
+  if (output_) {
+    output_->Sound(model_.Audible().Hz());
+  }
+}
+
 SpeakerHardware& EmulatedHardware() {
   static SpeakerHardware machine(ChooseToneOutput);
   return machine;
+}
+
+void SoundAgain() {
+  EmulatedHardware().Renew();
 }
 
 void SilenceAtExit() {

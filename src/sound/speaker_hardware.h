@@ -38,6 +38,8 @@ class SpeakerHardware : public PortSpace {
   void Forget();
   // Silences the output and lets it go; the model keeps its state.
   void Silence();
+  // Gives the output the model's tone again, after something else silenced its device.
+  void Renew();
 
  private:
   using Clock = ToneOutput::Clock;
@@ -65,6 +67,10 @@ class SpeakerHardware : public PortSpace {
 
 // The one emulated machine of the program, made at its first use.
 SpeakerHardware& EmulatedHardware();
+
+// The tone as the ports have it, sounded again once the program continues after a stop
+// that silenced the speaker.
+void SoundAgain();
 
 // Switches the tone off and lets its output go for good. Called once the main window
 // has closed; later port writes stay silent.

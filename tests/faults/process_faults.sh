@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
-# The program's surroundings as a process. SIGTERM, SIGINT and SIGHUP while the alarm
-# beeps on the PC speaker (a FIFO read by the test, put where the program looks for the
-# device in a private mount namespace): the last tone written is 0, and the exit status
-# shows the signal. SIGTERM while an error box is up at start-up ends the program too.
+# The program's surroundings as a process. Every signal whose default action ends the
+# process, sent while the alarm beeps on the PC speaker (a FIFO read by the test, put
+# where the program looks for the device in a private mount namespace): the last tone
+# written is 0, and the exit status shows the signal. SIGPIPE changes nothing. The stop
+# signals silence the speaker while the program is stopped, and SIGCONT brings the tone
+# back as it was. SIGTERM while an error box is up at start-up ends the program too.
 # Started with standard input, output and error closed, it counts and stops as usual.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 binary=$1
-trap stop_velsora EXIT
+# A stopped program takes no SIGTERM until it is continued.
+trap 'kill -CONT "${VELSORA_PID:-}" 2>/dev/null || true; stop_velsora' EXIT
+VELSORA_PID=""
 
 # await_exit: waits for the program; sets STATUS to its exit status.
 await_exit() {
@@ -17,22 +21,158 @@ await_exit() {
 
 last_tone_is() { [ "$(tones "$capture" | tail -n 1)" = "$1" ]; }
 
-# signal_while_beeping SIGNAL NUMBER
-signal_while_beeping() {
-  local signal=$1 number=$2
-  stand_in_speaker "$binary"
-  capture=$CAPTURE
-  start_past_boxes "$SPEAKER_PROGRAM" "$(mktemp -d)"
+# The program in a process group of its own below the test (so that the stop signals
+# stop it), with every signal at its default action (a shell without job control
+# starts it with SIGINT and SIGQUIT ignored) and no core files: for speaker_program.
+# shellcheck disable=SC2016 # $0 is the inner shell's
+signal_ready=$(wrapped_program sh -c 'ulimit -c 0 && exec python3 -c "import os, sys; os.setpgid(0, 0); os.execvp(sys.argv[1], sys.argv[1:])" env --default-signal "$0"' "$binary")
+
+# broken_output PROGRAM: a program that runs PROGRAM with standard output and error
+# into a pipe whose reader has gone, and SIGPIPE at its default (Python ignores it).
+broken_output() {
+  local code='import os, signal, sys; signal.signal(signal.SIGPIPE, signal.SIG_DFL); '
+  code+='reader, writer = os.pipe(); os.close(reader); os.dup2(writer, 1); os.dup2(writer, 2); '
+  code+='os.execvp(sys.argv[1], sys.argv[1:])'
+  wrapped_program python3 -c "$code" "$1"
+}
+
+# output_into FIFO PROGRAM: a program that runs PROGRAM with standard output and error
+# into the FIFO.
+output_into() {
+  # shellcheck disable=SC2016 # $0 and $1 are the inner shell's
+  wrapped_program sh -c 'exec "$0" >"$1" 2>&1' "$2" "$1"
+}
+
+# beeping: starts the program on a fresh fake speaker and waits for the expired
+# countdown's tone; the speaker's records go to $capture.
+beeping() {
+  local input
+  input=$(mktemp -d)
+  mkdir "$input/by-path"
+  mkfifo "$input/by-path/platform-pcspkr-event-spkr"
+  capture=$(mktemp)
+  cat "$input/by-path/platform-pcspkr-event-spkr" >"$capture" &
+  READER=$!
+  start_past_boxes "$(speaker_program "$input" "$signal_ready")" "$(mktemp -d)"
   store_preset_one_second
   press_start
-  wait_until "$signal: the countdown run out" showing_a_flash
-  wait_until "$signal: the tone on" last_tone_is 300
-  kill -s "$signal" "$VELSORA_PID"
+  wait_until "$1: the countdown run out" showing_a_flash
+  wait_until "$1: the tone on" last_tone_is 300
+}
+
+# ended_silent SIGNAL: the program ended by SIGNAL with the tone off.
+ended_silent() {
+  local signal=$1 number
+  number=$(kill -l "$signal")
   await_exit
-  wait "$SPEAKER_READER"
+  wait "$READER"
   [ "$STATUS" = $((128 + number)) ] || fail "$signal: exit status $STATUS, expected $((128 + number))"
   last_tone_is 0 || fail "$signal: the last tone written was $(tones "$capture" | tail -n 1)"
   echo "$signal: ended with the tone off ($(tones "$capture" | wc -l) tones written), status $STATUS"
+}
+
+# signal_while_beeping SIGNAL: a signal whose default action ends the process.
+signal_while_beeping() {
+  beeping "$1"
+  kill -s "$1" "$VELSORA_PID"
+  ended_silent "$1"
+}
+
+process_state() { awk '{print $3}' "/proc/$VELSORA_PID/stat" 2>/dev/null; }
+stopped() { [ "$(process_state)" = T ]; }
+running() { ! stopped; }
+tones_past() { [ "$(tones "$capture" | wc -l)" -gt "$1" ]; }
+writes_both_tones_past() {
+  tones "$capture" | tail -n +$(($1 + 1)) | grep -qx 300 &&
+    tones "$capture" | tail -n +$(($1 + 1)) | grep -qx 0
+}
+
+# stop_while_beeping SIGNAL: stopped silent; at SIGCONT the program sounds its tone
+# again. The ticks write only changes, so without that the first two tones after the
+# stop's 0 would differ, and the first from the one before the stop. With it, the
+# first is the tone from before (sounded again before any tick), or the second repeats
+# the first (a tick came first and the tone sounded again is its).
+stop_while_beeping() {
+  local signal=$1 written before first second
+  beeping "$signal"
+  kill -s "$signal" "$VELSORA_PID"
+  wait_until "$signal: the program stopped" stopped
+  last_tone_is 0 || fail "$signal: stopped with the tone $(tones "$capture" | tail -n 1)"
+  written=$(tones "$capture" | wc -l)
+  before=$(tones "$capture" | tail -n 2 | head -n 1)
+  kill -CONT "$VELSORA_PID"
+  wait_until "$signal: running again" running
+  wait_until "$signal: two tones after SIGCONT" tones_past "$((written + 1))"
+  first=$(tones "$capture" | sed -n "$((written + 1))p")
+  second=$(tones "$capture" | sed -n "$((written + 2))p")
+  [ "$first" = "$before" ] || [ "$second" = "$first" ] ||
+    fail "$signal: not sounded again at SIGCONT: $before before the stop, then 0, $first, $second"
+  wait_until "$signal: the ring going on" writes_both_tones_past "$((written + 2))"
+  kill -TERM "$VELSORA_PID"
+  ended_silent TERM
+  echo "$signal: silent while stopped, sounded again at SIGCONT ($before before, then 0, $first, $second)"
+}
+
+# SIGPIPE while beeping: the ring goes on, and SIGTERM still ends it.
+sigpipe_while_beeping() {
+  local written
+  beeping PIPE
+  kill -PIPE "$VELSORA_PID"
+  written=$(tones "$capture" | wc -l)
+  wait_until "PIPE: the ring going on" writes_both_tones_past "$written"
+  kill -0 "$VELSORA_PID" 2>/dev/null || fail "PIPE: the program ended"
+  flashes
+  kill -TERM "$VELSORA_PID"
+  ended_silent TERM
+  echo "PIPE: ignored, the ring went on"
+}
+
+# A broken standard error at start-up (Qt warns of the missing runtime directory), and
+# in the middle of a ring: the speaker device and standard error go away before the
+# countdown runs out, so the tone's write fails and so does the line saying so.
+broken_pipes() {
+  local input errors errors_reader
+  start_past_boxes "$(broken_output "$(wrapped_program env -u XDG_RUNTIME_DIR "$binary")")" "$(mktemp -d)"
+  start_counting
+  kill -TERM "$VELSORA_PID"
+  await_exit
+  [ "$STATUS" = 143 ] || fail "broken pipe at start: exit status $STATUS, expected 143"
+  echo "broken pipe at start: counted, SIGTERM ended it"
+  input=$(mktemp -d)
+  mkdir "$input/by-path"
+  mkfifo "$input/by-path/platform-pcspkr-event-spkr"
+  errors=$(mktemp -u)
+  mkfifo "$errors"
+  cat "$errors" >/dev/null &
+  errors_reader=$!
+  start_past_boxes "$(output_into "$errors" "$(speaker_program "$input" "$signal_ready")")" "$(mktemp -d)"
+  kill "$errors_reader"
+  store_preset_one_second
+  # The device opened once the run starts; its reader gone once the tone has sounded.
+  capture=$(mktemp)
+  head -c 24 "$input/by-path/platform-pcspkr-event-spkr" >"$capture" &
+  READER=$!
+  press_start
+  wait "$READER"
+  last_tone_is 300 || fail "broken pipes in a ring: the tone $(tones "$capture")"
+  flashes
+  kill -TERM "$VELSORA_PID"
+  await_exit
+  [ "$STATUS" = 143 ] || fail "broken pipes in a ring: exit status $STATUS, expected 143"
+  echo "broken pipes in a ring: flashed on, SIGTERM ended it"
+}
+
+# Too few descriptors for the signals' pipe: said once, and SIGTERM still ends it.
+few_descriptors() {
+  # shellcheck disable=SC2016 # $0 is the inner shell's
+  start_past_boxes "$(wrapped_program sh -c 'ulimit -n 7 && exec "$0"' "$binary")" "$(mktemp -d)"
+  start_counting
+  kill -TERM "$VELSORA_PID"
+  await_exit
+  [ "$STATUS" = 143 ] || fail "few descriptors: exit status $STATUS, expected 143"
+  [ "$(grep -c 'SIGTERM, SIGINT and SIGHUP' "$WORKDIR/stderr.log")" = 1 ] ||
+    fail "few descriptors: standard error is $(cat "$WORKDIR/stderr.log")"
+  echo "few descriptors: $(grep 'SIGTERM, SIGINT and SIGHUP' "$WORKDIR/stderr.log")"
 }
 
 # SIGTERM while FormCreate's error box is up, before the main window is shown.
@@ -68,12 +208,19 @@ closed_descriptors() {
 }
 
 if [ "$(id -u)" = 0 ] && unshare -m true 2>/dev/null; then
-  signal_while_beeping TERM 15
-  signal_while_beeping INT 2
-  signal_while_beeping HUP 1
+  for signal in TERM INT HUP QUIT USR1 USR2 ALRM VTALRM PROF XCPU XFSZ IO PWR STKFLT SYS ABRT \
+    TRAP SEGV BUS FPE ILL; do
+    signal_while_beeping "$signal"
+  done
+  for signal in TSTP TTIN TTOU; do
+    stop_while_beeping "$signal"
+  done
+  sigpipe_while_beeping
+  broken_pipes
 else
   echo "skipped the PC-speaker cases: no private mount namespace without the superuser"
 fi
 signal_under_an_error_box
 closed_descriptors
+few_descriptors
 echo "process faults: passed"
