@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <csignal>
 
 #include "desktop/help_viewer.h"
@@ -77,6 +78,9 @@ void HelpViewerProcess::Start(const QString& path) {
   process->setArguments({QString::fromLatin1(kHelpViewerOption), path});
   process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
   const pid_t program = getpid();
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QString::fromLatin1(kHelpViewerParentVariable), QString::number(program));
+  process->setProcessEnvironment(environment);
   process->setChildProcessModifier([program] { PrepareViewer(program); });
   connect(process, &QProcess::readyReadStandardOutput, this, &HelpViewerProcess::ReadAnswers);
   connect(process, &QProcess::finished, this, [this, process](int, QProcess::ExitStatus status) {

@@ -1,5 +1,6 @@
 #include "desktop/help_viewer.h"
 
+#include <sys/prctl.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -9,7 +10,9 @@
 #include <QSocketNotifier>
 #include <QStyleFactory>
 #include <QVBoxLayout>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "desktop/help_browser.h"
 #include "desktop/help_file.h"
@@ -17,6 +20,8 @@
 namespace desktop {
 namespace {
 
+// The process name (at most 15 bytes) and the X11 instance name.
+constexpr const char* kProcessName = "velsora-help";
 // A decoded picture of a help page needs no more than this, in MiB.
 constexpr int kLargestPictureMegabytes = 64;
 
@@ -85,12 +90,24 @@ class HelpViewer {
 }  // namespace
 
 bool IsHelpViewerCommand(int argc, char** argv) {
-  return argc == 3 && std::strcmp(argv[1], kHelpViewerOption) == 0;
+  if (argc != 3 || std::strcmp(argv[1], kHelpViewerOption) != 0) {
+    return false;
+  }
+  const char* parent = std::getenv(kHelpViewerParentVariable);
+  return parent != nullptr && std::to_string(getppid()) == parent;
 }
 
-int RunHelpViewer(int argc, char** argv) {
-  const QFileInfo file(QString::fromLocal8Bit(argv[2]));
-  QApplication qt(argc, argv);
+int RunHelpViewer(const char* path) {
+  const QFileInfo file(QString::fromLocal8Bit(path));
+  // Not handed on to the programs that links start.
+  unsetenv(kHelpViewerParentVariable);
+  prctl(PR_SET_NAME, kProcessName);
+  // Qt takes the X11 instance name from the first argument, the class and the name
+  // that assistive technologies see from the application's name.
+  char* arguments[] = {const_cast<char*>(kProcessName), nullptr};
+  int count = 1;
+  QCoreApplication::setApplicationName(QStringLiteral("Velsora Help"));
+  QApplication qt(count, arguments);
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   QImageReader::setAllocationLimit(kLargestPictureMegabytes);
   HelpViewer viewer(file);

@@ -11,12 +11,17 @@
 namespace desktop {
 
 inline constexpr const char* kHelpViewerOption = "--help-viewer";
+// Set by the program, for the viewer it starts, to its own process id: the option is
+// taken only from the parent it names. From anyone else it is an unknown option.
+inline constexpr const char* kHelpViewerParentVariable = "VELSORA_HELP_VIEWER_PARENT";
 
-// Whether the command line is the viewer's: the option, then a path. Checked before
-// any other option, and never listed among them.
+// Whether the command line is the viewer's: the option, then a path, from the program
+// itself. Checked before any other option, and never listed among them.
 bool IsHelpViewerCommand(int argc, char** argv);
 
-// The viewer's whole life; returns its exit code.
-int RunHelpViewer(int argc, char** argv);
+// The viewer's whole life, for the path the command line gives; returns its exit code. To the
+// desktop it is "Velsora Help": its process name, its X11 class and its name to assistive
+// technologies.
+int RunHelpViewer(const char* path);
 
 }  // namespace desktop

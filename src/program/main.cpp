@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
   desktop::OpenClosedStandardDescriptors();
   desktop::KeepBrokenPipesFromEnding();
   if (desktop::IsHelpViewerCommand(argc, argv)) {
-    return desktop::RunHelpViewer(argc, argv);
+    return desktop::RunHelpViewer(argv[2]);
   }
   const int status = RunProgram(argc, argv);
   desktop::EndByTerminationSignal();

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The command line of the real program: --help and --version answer without a display,
 # Qt's own options (some with a value) are Qt's, anything else is refused with one line
-# and exit status 2, and a display that cannot be opened is one line and exit status 1,
-# never Qt's abort.
+# and exit status 2 (the help viewer's own option too), and a display that cannot be
+# opened is one line and exit status 1, never Qt's abort.
 # Usage: command_line_e2e.sh BINARY VERSION, under with-xvfb (DISPLAY is the test's server)
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
@@ -96,6 +96,22 @@ display    closed
 display    test   -display @closed
 display    none   -platform xcb --bogus
 TABLE
+
+# The help viewer's option is the program's own, for the viewer it starts: from a user
+# it is an unknown option, with the variable the program sets or without it.
+echo "Velsora help" >"$work/VELSORA.HLP"
+case_display="test"
+for parent in "" 1; do
+  case_arguments=(--help-viewer "$work/VELSORA.HLP")
+  VELSORA_HELP_VIEWER_PARENT=$parent run "$test_display" "${case_arguments[@]}"
+  [ "$status" = 2 ] || fail "--help-viewer (parent '$parent'): exit status $status, expected 2"
+  [ "$(cat "$work/err")" = "velsora: unknown option '--help-viewer' (see velsora --help)" ] ||
+    fail "--help-viewer (parent '$parent'): standard error is '$(cat "$work/err")'"
+  [ ! -s "$work/out" ] || fail "--help-viewer (parent '$parent') wrote: $(cat "$work/out")"
+done
+case_arguments=(--help-viewer --version)
+run "$test_display" "${case_arguments[@]}"
+expect version
 
 # --help whose output cannot be written fails.
 status=0

@@ -89,11 +89,11 @@ descendants() {
   done
 }
 resident_kb() { awk '/^VmRSS/ {print $2}' "/proc/$1/status" 2>/dev/null || echo 0; }
-# The program and its viewer, which runs as /proc/self/exe and so is named "exe".
+# The program and its viewer, named "velsora-help".
 velsora_processes() {
   local pid
   for pid in $VELSORA_PID $(descendants "$VELSORA_PID"); do
-    case $(cat "/proc/$pid/comm" 2>/dev/null) in velsora | exe) echo "$pid" ;; esac
+    case $(cat "/proc/$pid/comm" 2>/dev/null) in velsora | velsora-help) echo "$pid" ;; esac
   done
   return 0
 }
