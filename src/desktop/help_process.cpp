@@ -9,12 +9,19 @@
 #include <csignal>
 
 #include "desktop/help_viewer.h"
+#include "desktop/process_usage.h"
 
 namespace desktop {
 namespace {
 
-// Help shows, or a message comes, within 5 s of the request.
-constexpr int kAnswerMilliseconds = 4000;
+// Help shows, or a message comes, once the viewer has had this much processor time for
+// the request, or has stood this long neither running nor waiting to run: within 5 s
+// on a machine with a processor to spare.
+constexpr std::chrono::milliseconds kAnswerProcessorTime{4000};
+constexpr qint64 kLongestStandMilliseconds = 4000;
+// However loaded the machine, the user hears within a minute.
+constexpr qint64 kLongestWaitMilliseconds = 60000;
+constexpr int kWatchMilliseconds = 100;
 // Enough for any help page many times over; a page that needs more is ended.
 constexpr rlim_t kViewerCpuSeconds = 60;
 #if !defined(__SANITIZE_ADDRESS__)
@@ -47,9 +54,8 @@ void PrepareViewer(pid_t program) {
 
 HelpViewerProcess::HelpViewerProcess(QString program, Message message, QObject* parent)
     : QObject(parent), program_(std::move(program)), message_(std::move(message)) {
-  deadline_.setSingleShot(true);
-  deadline_.setInterval(kAnswerMilliseconds);
-  connect(&deadline_, &QTimer::timeout, this, &HelpViewerProcess::GiveUp);
+  watch_.setInterval(kWatchMilliseconds);
+  connect(&watch_, &QTimer::timeout, this, &HelpViewerProcess::Watch);
 }
 
 HelpViewerProcess::~HelpViewerProcess() {
@@ -61,21 +67,30 @@ HelpViewerProcess::~HelpViewerProcess() {
 }
 
 void HelpViewerProcess::Show(const QString& path, const QString& name) {
+  path_ = path;
   name_ = name;
   shown_ = false;
+  startedAgain_ = false;
+  processorAtRequest_ = std::chrono::milliseconds(0);
   if (process_ == nullptr) {
-    Start(path);
+    Start();
   } else {
+    if (const std::optional<ProcessUsage> usage = ReadProcessUsage(process_->processId())) {
+      processorAtRequest_ = usage->processor;
+    }
     process_->write("show\n");
   }
-  deadline_.start();
+  processorSeen_ = processorAtRequest_;
+  waited_.start();
+  stood_.start();
+  watch_.start();
 }
 
-void HelpViewerProcess::Start(const QString& path) {
+void HelpViewerProcess::Start() {
   auto* process = new QProcess(this);
   process_ = process;
   process->setProgram(program_);
-  process->setArguments({QString::fromLatin1(kHelpViewerOption), path});
+  process->setArguments({QString::fromLatin1(kHelpViewerOption), path_});
   process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
   const pid_t program = getpid();
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -83,12 +98,13 @@ void HelpViewerProcess::Start(const QString& path) {
   process->setProcessEnvironment(environment);
   process->setChildProcessModifier([program] { PrepareViewer(program); });
   connect(process, &QProcess::readyReadStandardOutput, this, &HelpViewerProcess::ReadAnswers);
-  connect(process, &QProcess::finished, this, [this, process](int, QProcess::ExitStatus status) {
-    Ended(process, status == QProcess::CrashExit);
-  });
+  connect(process, &QProcess::finished, this,
+          [this, process](int code, QProcess::ExitStatus status) {
+            Ended(process, status == QProcess::NormalExit && code == 0);
+          });
   connect(process, &QProcess::errorOccurred, this, [this, process](QProcess::ProcessError error) {
     if (error == QProcess::FailedToStart) {
-      Ended(process, true);
+      Ended(process, false);
     }
   });
   process->start(QIODevice::ReadWrite);
@@ -98,16 +114,40 @@ void HelpViewerProcess::ReadAnswers() {
   while (process_ != nullptr && process_->canReadLine()) {
     const QString answer = QString::fromUtf8(process_->readLine(kLongestAnswer)).trimmed();
     if (answer == u"shown") {
-      deadline_.stop();
+      Answered();
       shown_ = true;
     } else if (answer.startsWith(u"message ")) {
-      deadline_.stop();
+      Answered();
       message_(answer.mid(8));
+    } else if (answer == u"closed") {
+      Leave(process_);
     }
   }
 }
 
+void HelpViewerProcess::Answered() {
+  watch_.stop();
+}
+
+// Counts only the time the viewer had: a loaded machine gives it little.
+void HelpViewerProcess::Watch() {
+  if (process_ == nullptr) {
+    return;
+  }
+  const std::optional<ProcessUsage> usage = ReadProcessUsage(process_->processId());
+  if (usage && (usage->runnable || usage->processor > processorSeen_)) {
+    processorSeen_ = usage->processor;
+    stood_.start();
+  }
+  if (processorSeen_ - processorAtRequest_ >= kAnswerProcessorTime ||
+      stood_.elapsed() >= kLongestStandMilliseconds ||
+      waited_.elapsed() >= kLongestWaitMilliseconds) {
+    GiveUp();
+  }
+}
+
 void HelpViewerProcess::GiveUp() {
+  watch_.stop();
   if (process_ == nullptr) {
     return;
   }
@@ -119,18 +159,36 @@ void HelpViewerProcess::GiveUp() {
   message_(QStringLiteral("The help file %1 could not be shown in time.").arg(name_));
 }
 
-void HelpViewerProcess::Ended(QProcess* process, bool crashed) {
+// The viewer's window has closed and it ends by itself; a request it may have been
+// sent meanwhile goes to a new one.
+void HelpViewerProcess::Leave(QProcess* process) {
+  process_ = nullptr;
+  process->disconnect(this);
+  connect(process, &QProcess::finished, process, &QObject::deleteLater);
+  if (watch_.isActive()) {
+    Start();
+  }
+}
+
+void HelpViewerProcess::Ended(QProcess* process, bool normally) {
   if (process != process_) {
     return;
   }
   process_ = nullptr;
   process->disconnect(this);
   process->deleteLater();
-  if (crashed || deadline_.isActive()) {  // gone without an answer
-    deadline_.stop();
-    message_(
-        QStringLiteral("The help file %1 could not be shown: the help viewer stopped.").arg(name_));
+  if (!watch_.isActive()) {
+    return;  // answered
   }
+  if (normally && !startedAgain_) {
+    // It ended as a closed viewer does, before it saw the request.
+    startedAgain_ = true;
+    Start();
+    return;
+  }
+  watch_.stop();
+  message_(
+      QStringLiteral("The help file %1 could not be shown: the help viewer stopped.").arg(name_));
 }
 
 }  // namespace desktop

@@ -1,13 +1,18 @@
 #pragma once
 // The help viewer seen from the program: started on the first request and asked again
-// on later ones, never waited for. A viewer that has not answered within a time limit
-// is ended, and one that crashes ends alone; either way the user gets a message saying
-// the help could not be shown. The viewer dies with the program. It does not show
-// messages itself: it hands their texts on.
+// on later ones, never waited for. A viewer that is leaving (its window closed) is
+// never asked: a request then starts a new one, as does a request that a viewer left
+// unanswered by ending normally. A viewer that has not answered within its time (4 s
+// of processor time, or 4 s neither running nor waiting to run, so that a loaded
+// machine is not taken for a hostile file) is ended, and one that crashes ends alone;
+// either way the user gets a message saying the help could not be shown. The viewer
+// dies with the program. It does not show messages itself: it hands their texts on.
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <chrono>
 #include <functional>
 
 class QProcess;
@@ -32,16 +37,26 @@ class HelpViewerProcess : public QObject {
   bool Shown() const { return shown_; }
 
  private:
-  void Start(const QString& path);
+  void Start();
   void ReadAnswers();
+  void Answered();
+  void Watch();
   void GiveUp();
-  void Ended(QProcess* process, bool crashed);
+  void Leave(QProcess* process);
+  void Ended(QProcess* process, bool normally);
 
   QString program_;
   Message message_;
+  QString path_;
   QString name_;
   QProcess* process_ = nullptr;
-  QTimer deadline_;
+  // While a request waits for its answer: how long, and how much the viewer has done.
+  QTimer watch_;
+  QElapsedTimer waited_;
+  QElapsedTimer stood_;  // since the viewer last ran or waited to run
+  std::chrono::milliseconds processorAtRequest_{0};
+  std::chrono::milliseconds processorSeen_{0};
+  bool startedAgain_ = false;  // for this request, after a viewer ended normally
   bool shown_ = false;
 };
 

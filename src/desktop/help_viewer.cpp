@@ -43,6 +43,11 @@ class HelpViewer {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser_);
     QObject::connect(&requests_, &QSocketNotifier::activated, [this] { ReadRequests(); });
+    // Closed, it ends with the loop; the program must not ask it again meanwhile.
+    QObject::connect(&window_, &QDialog::finished, [this] {
+      leaving_ = true;
+      Answer(QStringLiteral("closed"));
+    });
   }
 
   // False when the file cannot be shown and no window is up.
@@ -75,6 +80,9 @@ class HelpViewer {
       QCoreApplication::quit();  // the program has gone
       return;
     }
+    if (leaving_) {
+      return;
+    }
     if (std::memchr(bytes, '\n', static_cast<std::size_t>(n)) != nullptr && !Present()) {
       QCoreApplication::quit();
     }
@@ -85,6 +93,7 @@ class HelpViewer {
   QDialog window_;
   HelpBrowser* browser_;  // owned by the window
   QSocketNotifier requests_;
+  bool leaving_ = false;
 };
 
 }  // namespace

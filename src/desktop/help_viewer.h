@@ -6,7 +6,8 @@
 // once the contents are laid out and shown, or "message " and the text for the user
 // when the file cannot be shown (it then ends, unless its window was already up). A
 // "show" line on its standard input shows the file again and raises the window; the
-// end of its input ends it. It does not start itself; HelpViewerProcess does.
+// end of its input ends it. When its window is closed it says "closed", takes no more
+// requests, and ends. It does not start itself; HelpViewerProcess does.
 
 namespace desktop {
 

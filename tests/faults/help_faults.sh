@@ -12,7 +12,9 @@
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 binary=$1
-trap 'stop_velsora; rm -rf "$planted"' EXIT
+shipped_help=$(realpath "$(dirname "$0")/../../data/VELSORA.HLP")
+loops=()
+trap 'kill "${loops[@]}" 2>/dev/null || true; stop_velsora; rm -rf "$planted"' EXIT
 
 if [ -e /usr/local/share/velsora/VELSORA.HLP ] || [ -e /usr/share/velsora/VELSORA.HLP ]; then
   echo "skipped: an installed help file is found whatever the test does"
@@ -41,6 +43,8 @@ page() { printf '<html><body>%s</body></html>' "$1" >VELSORA.HLP; }
 repeat() { python3 -c 'import sys; print(sys.argv[1] * int(sys.argv[2]), end="")' "$1" "$2"; }
 
 readable() { echo "Velsora help: Start, Lap, Reset." >VELSORA.HLP; }
+shipped() { cp "$shipped_help" VELSORA.HLP; }
+large_page() { page "<p>$(repeat 'Start, Lap and Reset. ' 100000)</p>"; }
 missing() { :; }
 unreadable() { readable && chmod 000 VELSORA.HLP; }
 very_large() { truncate -s 1G VELSORA.HLP; }
@@ -224,6 +228,55 @@ reaching_out_traced() {
   echo "reaching_out: nothing planted opened, web and mail links to the desktop, help window kept"
 }
 
+# reopened_soon CASE PAUSE TIMES: the help closed by Escape and F1 PAUSE seconds later,
+# while the old viewer is still ending: the help comes back each time, no message.
+reopened_soon() {
+  local name=$1 pause=$2 times=$3 attempt window
+  start_case "$name" "$lone_binary"
+  start_counting
+  keys F1
+  await_help window "$name"
+  for attempt in $(seq 1 "$times"); do
+    window=$(help_windows)
+    xdotool windowfocus --sync "$window" key Escape sleep "$pause" windowfocus --sync "$WID" key F1
+    wait_until "$name $attempt: the old help window closed" gone "$window"
+    await_help window "$name, again $attempt"
+  done
+  close_help "$name"
+  [ -z "$(help_messages)" ] || fail "$name: a message came up"
+  stop_velsora
+}
+
+all_shown() { [ -n "$(help_messages)" ] || [ -n "$(help_windows)" ]; }
+
+# The shipped help, F1 with the program's processor shared with 16 busy loops and
+# the viewer at a lower priority: the help comes, slowly, and no message.
+help_under_load() {
+  local cpu start
+  start_case shipped "$lone_binary"
+  start_counting
+  cpu=$(($(nproc) - 1))
+  taskset -a -pc "$cpu" "$VELSORA_PID" >/dev/null
+  for _ in $(seq 1 16); do
+    taskset -c "$cpu" sh -c 'while :; do :; done' &
+    loops+=($!)
+  done
+  start=$EPOCHREALTIME
+  keys F1
+  for _ in $(seq 1 600); do
+    all_shown && break
+    sleep 0.1
+  done
+  kill "${loops[@]}"
+  loops=()
+  [ -z "$(help_messages)" ] || fail "under load: a message instead of the help"
+  [ -n "$(help_windows)" ] || fail "under load: no help within 60 s"
+  echo "under load: the help window after $(bc <<<"scale=1; ($EPOCHREALTIME - $start) / 1") s"
+  GOT=window
+  close_help "under load"
+  stop_velsora
+}
+
 run_case readable window
 run_case missing message
 run_case unreadable message
@@ -233,5 +286,8 @@ run_case long_word either
 run_case nested_bold either
 run_case huge_table either
 viewer_lives_with_the_program
+reopened_soon readable 0 8
+reopened_soon large_page 0.3 3
+help_under_load
 reaching_out_traced
 echo "help faults: passed"
