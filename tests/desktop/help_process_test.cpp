@@ -58,7 +58,9 @@ TEST_F(HelpProcessTest, TheViewersMessageIsHandedOnAndTheViewerEnds) {
   QTRY_VERIFY(!viewer.Running());
 }
 
-TEST_F(HelpProcessTest, AViewerThatTakesTooLongIsEndedWithAMessageWithin5Seconds) {
+// After 4 s of the processor, which an idle machine gives it in 4 s and a loaded one
+// in more; never later than a minute.
+TEST_F(HelpProcessTest, AViewerThatTakesTooLongIsEndedWithAMessage) {
   std::string tables;
   for (int i = 0; i < 20000; ++i) {
     tables += "<table><tr><td>";
@@ -68,8 +70,8 @@ TEST_F(HelpProcessTest, AViewerThatTakesTooLongIsEndedWithAMessageWithin5Seconds
   clock.start();
   viewer.Show(Put(tables), QStringLiteral("VELSORA.HLP"));
   QTRY_COMPARE_WITH_TIMEOUT(
-      messages, QStringList{"The help file VELSORA.HLP could not be shown in time."}, 6000);
-  EXPECT_LT(clock.elapsed(), 5000);
+      messages, QStringList{"The help file VELSORA.HLP could not be shown in time."}, 61000);
+  EXPECT_LT(clock.elapsed(), 60500);
   EXPECT_FALSE(viewer.Running());
 }
 

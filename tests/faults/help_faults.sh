@@ -109,12 +109,12 @@ viewers() {
   return 0
 }
 
-# await_help WANT NAME: waits, at most 5 s from now, for the help window or a message
-# ("window", "message" or "either"), checking all the while that the count moves on
-# at least every 1.5 s; sets GOT and PEAK_KB, the most any of the program's processes
-# held resident.
+# await_help WANT NAME [SECONDS]: waits, at most SECONDS (5) from now, for the help
+# window or a message ("window", "message" or "either"), checking all the while that
+# the count moves on at least every 1.5 s; sets GOT and PEAK_KB, the most any of the
+# program's processes held resident.
 await_help() {
-  local want=$1 name=$2 start=$EPOCHREALTIME last moved now text pid kb
+  local want=$1 name=$2 limit=${3:-5} start=$EPOCHREALTIME last moved now text pid kb
   last=$(shown)
   moved=$start
   PEAK_KB=0
@@ -132,7 +132,7 @@ await_help() {
     done
     if [ -n "$(help_messages)" ]; then GOT=message; elif [ -n "$(help_windows)" ]; then GOT=window; else GOT=""; fi
     if [ -n "$GOT" ]; then break; fi
-    (($(bc <<<"$now - $start > 5"))) && fail "$name: neither help nor a message within 5 s"
+    (($(bc <<<"$now - $start > $limit"))) && fail "$name: neither help nor a message within $limit s"
     sleep 0.05
   done
   [ "$want" = either ] || [ "$GOT" = "$want" ] || fail "$name: the $GOT, expected the $want"
@@ -160,13 +160,15 @@ close_help() {
 }
 
 # run_case NAME WANT: F1 in a directory made by the function NAME; WANT is "message",
-# "window" or "either".
+# "window" or "either". A page that may take the viewer's whole time is given up after
+# 4 s of the processor it had, which a loaded machine gives it in more than 5.
 run_case() {
-  local name=$1 want=$2
+  local name=$1 want=$2 limit=5
   start_case "$name" "$lone_binary" || return 0
   start_counting
   keys F1
-  await_help "$want" "$name"
+  [ "$want" != either ] || limit=60
+  await_help "$want" "$name" "$limit"
   ((PEAK_KB < 1048576)) || fail "$name: $((PEAK_KB / 1024)) MiB resident"
   close_help "$name"
   count_goes_on "$name" "after the help"

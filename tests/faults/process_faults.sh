@@ -163,16 +163,34 @@ broken_pipes() {
 }
 
 # Too few descriptors for the signals' pipe: said once, and SIGTERM still ends it.
+# Where that happens depends on what Qt and GLib open first, which varies from run to
+# run (GLib itself aborts at a few less), so limits about 7 are tried, each twice,
+# until one starts without the pipe.
+window_or_exit() { program_exited || find_window; }
 few_descriptors() {
-  # shellcheck disable=SC2016 # $0 is the inner shell's
-  start_past_boxes "$(wrapped_program sh -c 'ulimit -n 7 && exec "$0"' "$binary")" "$(mktemp -d)"
-  start_counting
-  kill -TERM "$VELSORA_PID"
-  await_exit
-  [ "$STATUS" = 143 ] || fail "few descriptors: exit status $STATUS, expected 143"
-  [ "$(grep -c 'SIGTERM, SIGINT and SIGHUP' "$WORKDIR/stderr.log")" = 1 ] ||
-    fail "few descriptors: standard error is $(cat "$WORKDIR/stderr.log")"
-  echo "few descriptors: $(grep 'SIGTERM, SIGINT and SIGHUP' "$WORKDIR/stderr.log")"
+  local limit program
+  for limit in 7 7 6 6 8 8 9 9 10 10; do
+    program=$(wrapped_program sh -c "ulimit -n $limit && exec \"\$0\"" "$binary")
+    WORKDIR=$(mktemp -d)
+    (cd "$WORKDIR" && exec "$program") >"$WORKDIR/stdout.log" 2>"$WORKDIR/stderr.log" &
+    VELSORA_PID=$!
+    WID=""
+    wait_until "few descriptors ($limit): the window or an end" window_or_exit
+    if [ -z "$WID" ]; then
+      await_exit
+      continue
+    fi
+    kill -TERM "$VELSORA_PID"
+    await_exit
+    [ "$STATUS" = 143 ] || fail "few descriptors ($limit): exit status $STATUS, expected 143"
+    if grep -q 'SIGTERM, SIGINT and SIGHUP' "$WORKDIR/stderr.log"; then
+      [ "$(grep -c 'SIGTERM, SIGINT and SIGHUP' "$WORKDIR/stderr.log")" = 1 ] ||
+        fail "few descriptors ($limit): standard error is $(cat "$WORKDIR/stderr.log")"
+      echo "few descriptors ($limit): $(grep 'SIGTERM, SIGINT and SIGHUP' "$WORKDIR/stderr.log")"
+      return
+    fi
+  done
+  fail "few descriptors: no limit from 6 to 10 started the program without the pipe"
 }
 
 # SIGTERM while FormCreate's error box is up, before the main window is shown.
