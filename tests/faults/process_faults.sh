@@ -88,12 +88,12 @@ writes_both_tones_past() {
 }
 
 # stop_while_beeping SIGNAL: stopped silent; at SIGCONT the program sounds its tone
-# again. The ticks write only changes, so without that the first two tones after the
-# stop's 0 would differ, and the first from the one before the stop. With it, the
-# first is the tone from before (sounded again before any tick), or the second repeats
-# the first (a tick came first and the tone sounded again is its).
+# again. The ticks write only changes, so without that the tones after the stop's 0
+# would alternate, starting with the other one than before the stop. With it, the
+# first is the tone from before (sounded again before any tick), or two in a row are
+# the same (ticks came first, and the tone sounded again is the last of theirs).
 stop_while_beeping() {
-  local signal=$1 written before first second
+  local signal=$1 written before after
   beeping "$signal"
   kill -s "$signal" "$VELSORA_PID"
   wait_until "$signal: the program stopped" stopped
@@ -102,15 +102,14 @@ stop_while_beeping() {
   before=$(tones "$capture" | tail -n 2 | head -n 1)
   kill -CONT "$VELSORA_PID"
   wait_until "$signal: running again" running
-  wait_until "$signal: two tones after SIGCONT" tones_past "$((written + 1))"
-  first=$(tones "$capture" | sed -n "$((written + 1))p")
-  second=$(tones "$capture" | sed -n "$((written + 2))p")
-  [ "$first" = "$before" ] || [ "$second" = "$first" ] ||
-    fail "$signal: not sounded again at SIGCONT: $before before the stop, then 0, $first, $second"
-  wait_until "$signal: the ring going on" writes_both_tones_past "$((written + 2))"
+  wait_until "$signal: four tones after SIGCONT" tones_past "$((written + 3))"
+  after=$(tones "$capture" | tail -n +$((written + 1)) | head -n 4 | tr '\n' ' ')
+  [ "${after%% *}" = "$before" ] || uniq -d <<<"${after// /$'\n'}" | grep -q . ||
+    fail "$signal: not sounded again at SIGCONT: $before before the stop, then 0, $after"
+  wait_until "$signal: the ring going on" writes_both_tones_past "$((written + 4))"
   kill -TERM "$VELSORA_PID"
   ended_silent TERM
-  echo "$signal: silent while stopped, sounded again at SIGCONT ($before before, then 0, $first, $second)"
+  echo "$signal: silent while stopped, sounded again at SIGCONT ($before before, then 0, $after)"
 }
 
 # SIGPIPE while beeping: the ring goes on, and SIGTERM still ends it.
