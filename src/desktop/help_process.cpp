@@ -1,5 +1,6 @@
 #include "desktop/help_process.h"
 
+#include <fcntl.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -7,6 +8,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <csignal>
+#include <filesystem>
 
 #include "desktop/help_viewer.h"
 #include "desktop/process_usage.h"
@@ -36,10 +38,13 @@ void Limit(int resource, rlim_t value) {
 }
 
 // Runs in the child between fork and exec: system calls only.
-void PrepareViewer(pid_t program) {
+void PrepareViewer(pid_t program, int folder) {
   prctl(PR_SET_PDEATHSIG, SIGKILL);
   if (getppid() != program) {
     _exit(1);  // the program ended before the request took effect
+  }
+  if (fchdir(folder) != 0) {
+    _exit(1);  // the folder has gone
   }
   Limit(RLIMIT_CPU, kViewerCpuSeconds);
   Limit(RLIMIT_CORE, 0);
@@ -66,7 +71,7 @@ HelpViewerProcess::~HelpViewerProcess() {
   }
 }
 
-void HelpViewerProcess::Show(const QString& path, const QString& name) {
+void HelpViewerProcess::Show(const std::string& path, const QString& name) {
   path_ = path;
   name_ = name;
   shown_ = false;
@@ -90,13 +95,17 @@ void HelpViewerProcess::Start() {
   auto* process = new QProcess(this);
   process_ = process;
   process->setProgram(program_);
-  process->setArguments({QString::fromLatin1(kHelpViewerOption), path_});
+  const std::filesystem::path path(path_);
+  const std::filesystem::path where = path.has_parent_path() ? path.parent_path() : ".";
+  const int folder = open(where.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  process->setArguments(
+      {QString::fromLatin1(kHelpViewerOption), QString::fromLocal8Bit(path.filename().string())});
   process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
   const pid_t program = getpid();
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert(QString::fromLatin1(kHelpViewerParentVariable), QString::number(program));
   process->setProcessEnvironment(environment);
-  process->setChildProcessModifier([program] { PrepareViewer(program); });
+  process->setChildProcessModifier([program, folder] { PrepareViewer(program, folder); });
   connect(process, &QProcess::readyReadStandardOutput, this, &HelpViewerProcess::ReadAnswers);
   connect(process, &QProcess::finished, this,
           [this, process](int code, QProcess::ExitStatus status) {
@@ -108,6 +117,9 @@ void HelpViewerProcess::Start() {
     }
   });
   process->start(QIODevice::ReadWrite);
+  if (folder >= 0) {
+    close(folder);  // the child has its own
+  }
 }
 
 void HelpViewerProcess::ReadAnswers() {

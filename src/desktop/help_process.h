@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <chrono>
 #include <functional>
+#include <string>
 
 class QProcess;
 
@@ -29,8 +30,10 @@ class HelpViewerProcess : public QObject {
   HelpViewerProcess(const HelpViewerProcess&) = delete;
   HelpViewerProcess& operator=(const HelpViewerProcess&) = delete;
 
-  // Shows the help file at `path`; `name` is the one messages give.
-  void Show(const QString& path, const QString& name);
+  // Shows the help file at `path` (the system's bytes); `name` is the one messages give.
+  // The viewer starts in the file's folder, given only the file's name, so that no
+  // path is decoded on the way.
+  void Show(const std::string& path, const QString& name);
 
   // Whether a viewer is running, and whether it has shown the file since the last Show.
   bool Running() const { return process_ != nullptr; }
@@ -47,7 +50,7 @@ class HelpViewerProcess : public QObject {
 
   QString program_;
   Message message_;
-  QString path_;
+  std::string path_;
   QString name_;
   QProcess* process_ = nullptr;
   // While a request waits for its answer: how long, and how much the viewer has done.

@@ -34,7 +34,7 @@ class HelpViewer {
  public:
   explicit HelpViewer(const QFileInfo& file)
       : name_(file.fileName().toStdString()),
-        folder_(file.absolutePath()),
+        folder_(file.path()),
         browser_(new HelpBrowser(folder_)),
         requests_(STDIN_FILENO, QSocketNotifier::Read) {
     window_.setWindowTitle(QStringLiteral("Velsora Help"));
@@ -52,7 +52,7 @@ class HelpViewer {
 
   // False when the file cannot be shown and no window is up.
   bool Present() {
-    const HelpText help = ReadHelpFile(name_, {folder_});
+    const HelpText help = ReadHelpFile(name_, {folder_.toStdString()});
     if (!help.error.isEmpty()) {
       Answer(QStringLiteral("message ") + help.error);
       return window_.isVisible();

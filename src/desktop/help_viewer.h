@@ -1,13 +1,13 @@
 #pragma once
 // The help viewer, a process of its own as the desktop's help engine was: the program
-// started again with kHelpViewerOption and the path of a help file shows that file in
-// a window of its own, so that no help file can freeze or crash the main window. It
-// answers the program on its standard output, one line each time it is asked: "shown"
-// once the contents are laid out and shown, or "message " and the text for the user
-// when the file cannot be shown (it then ends, unless its window was already up). A
-// "show" line on its standard input shows the file again and raises the window; the
-// end of its input ends it. When its window is closed it says "closed", takes no more
-// requests, and ends. It does not start itself; HelpViewerProcess does.
+// started again with kHelpViewerOption and the name of a help file (in the folder it
+// is started in) shows that file in a window of its own, so that no help file can freeze or crash
+// the main window. It answers the program on its standard output, one line each time it is asked:
+// "shown" once the contents are laid out and shown, or "message " and the text for the user when
+// the file cannot be shown (it then ends, unless its window was already up). A "show" line on its
+// standard input shows the file again and raises the window; the end of its input ends it. When its
+// window is closed it says "closed", takes no more requests, and ends. It does not start itself;
+// HelpViewerProcess does.
 
 namespace desktop {
 

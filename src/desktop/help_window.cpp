@@ -3,7 +3,6 @@
 #include "desktop/help_window.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
 
@@ -49,12 +48,12 @@ HelpViewerProcess& Viewer() {
 }  // namespace
 
 void ShowHelpContents(const std::string& helpFile) {
-  const std::optional<QString> path = FindHelpFile(helpFile, HelpDirectories());
+  const std::optional<std::string> path = FindHelpFile(helpFile, HelpDirectories());
   if (!path) {
     ShowHelpMessage(MissingHelpFileMessage(helpFile));
     return;
   }
-  Viewer().Show(QFileInfo(*path).absoluteFilePath(), ToQString(helpFile));
+  Viewer().Show(*path, ToQString(helpFile));
 }
 
 }  // namespace desktop

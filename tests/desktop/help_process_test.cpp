@@ -5,7 +5,6 @@
 #include "desktop/help_process.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <QTest>
 #include <filesystem>
 #include <fstream>
@@ -21,11 +20,11 @@ namespace fs = std::filesystem;
 
 class HelpProcessTest : public testing::Test {
  protected:
-  QString Put(const std::string& text) const {
+  std::string Put(const std::string& text) const {
     std::ofstream(dir.Path() / "VELSORA.HLP", std::ios::binary) << text;
     return Path();
   }
-  QString Path() const { return QString::fromStdString((dir.Path() / "VELSORA.HLP").string()); }
+  std::string Path() const { return (dir.Path() / "VELSORA.HLP").string(); }
   // A stand-in program: a shell script of these lines.
   QString Script(const std::string& lines) const {
     const fs::path script = dir.Path() / "viewer.sh";
@@ -51,7 +50,7 @@ TEST_F(HelpProcessTest, ShowsTheFileAndShowsItAgainInTheSameViewer) {
 
 TEST_F(HelpProcessTest, TheViewersMessageIsHandedOnAndTheViewerEnds) {
   desktop::HelpViewerProcess viewer(QStringLiteral(VELSORA_PROGRAM), record);
-  QFile(Put("")).resize((qint64{4} << 20) + 1);
+  fs::resize_file(Put(""), (std::uintmax_t{4} << 20) + 1);
   viewer.Show(Path(), QStringLiteral("VELSORA.HLP"));
   QTRY_COMPARE(messages,
                QStringList{"The help file VELSORA.HLP is too large to show (over 4 MiB)."});

@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -34,14 +33,14 @@ class HelpLookupTest : public ::testing::Test {
   HelpLookupTest() {
     for (const char* name : {"here", "beside", "prefix", "configured"}) {
       fs::create_directory(root.Path() / name);
-      directories << QString::fromStdString((root.Path() / name).string());
+      directories.push_back((root.Path() / name).string());
     }
   }
   void Put(int directory, const std::string& text) const {
-    root.Write(directories[directory].toStdString() + "/VELSORA.HLP", Bytes(text));
+    root.Write(directories[directory] + "/VELSORA.HLP", Bytes(text));
   }
   TemporaryDirectory root;
-  QStringList directories;
+  std::vector<std::string> directories;
 };
 
 struct LookupCase {
@@ -62,16 +61,16 @@ TEST_F(HelpLookupTest, LooksHereThenBesideTheProgramThenInTheDataDirectories) {
   };
   for (const LookupCase& c : cases) {
     SCOPED_TRACE(c.name);
-    for (const QString& directory : directories) {
-      fs::remove_all(directory.toStdString() + "/VELSORA.HLP");
+    for (const std::string& directory : directories) {
+      fs::remove_all(directory + "/VELSORA.HLP");
     }
     for (int d : c.filesIn) {
       Put(d, "help");
     }
     for (int d : c.foldersIn) {
-      fs::create_directory(directories[d].toStdString() + "/VELSORA.HLP");
+      fs::create_directory(directories[d] + "/VELSORA.HLP");
     }
-    const std::optional<QString> found = desktop::FindHelpFile("VELSORA.HLP", directories);
+    const std::optional<std::string> found = desktop::FindHelpFile("VELSORA.HLP", directories);
     ASSERT_EQ(found.has_value(), c.found.has_value());
     if (found) {
       EXPECT_EQ(*found, directories[*c.found] + "/VELSORA.HLP");
@@ -80,16 +79,27 @@ TEST_F(HelpLookupTest, LooksHereThenBesideTheProgramThenInTheDataDirectories) {
 }
 
 TEST_F(HelpLookupTest, RealPlacesAreTheCurrentDirectoryTheProgramsAndTheDataDirectories) {
-  const QStringList places = desktop::HelpDirectories();
-  ASSERT_EQ(places.size(), 4);
-  EXPECT_EQ(places[0], QDir::currentPath());
+  const std::vector<std::string> places = desktop::HelpDirectories();
+  ASSERT_EQ(places.size(), 4u);
+  EXPECT_EQ(places[0], QDir::currentPath().toStdString());
   const QString program = QCoreApplication::applicationDirPath();
-  EXPECT_EQ(places[1], program);
+  EXPECT_EQ(places[1], program.toStdString());
   // bin/velsora finds share/velsora of its own prefix.
   QDir prefix(program);
   ASSERT_TRUE(prefix.cdUp());
-  EXPECT_EQ(places[2], prefix.filePath(QStringLiteral("share/velsora")));
-  EXPECT_TRUE(places[3].endsWith(QStringLiteral("/velsora"))) << places[3].toStdString();
+  EXPECT_EQ(places[2], prefix.filePath(QStringLiteral("share/velsora")).toStdString());
+  EXPECT_TRUE(places[3].ends_with("/velsora")) << places[3];
+}
+
+// A folder name that is no UTF-8 (Qt would decode it to U+FFFD and find nothing).
+TEST_F(HelpLookupTest, AFolderWhoseNameIsNotUtf8IsFoundAndRead) {
+  const std::string folder = (root.Path() / "bad\xff\xfename").string();
+  fs::create_directory(folder);
+  root.Write(folder + "/VELSORA.HLP", Bytes("Press Start."));
+  EXPECT_EQ(desktop::FindHelpFile("VELSORA.HLP", {folder}), folder + "/VELSORA.HLP");
+  const desktop::HelpText help = desktop::ReadHelpFile("VELSORA.HLP", {folder});
+  EXPECT_TRUE(help.error.isEmpty()) << help.error.toStdString();
+  EXPECT_EQ(help.text, QStringLiteral("Press Start."));
 }
 
 TEST_F(HelpLookupTest, HtmlAndPlainTextAreToldApart) {
@@ -109,11 +119,11 @@ TEST_F(HelpLookupTest, FilesThatCannotBeShownGetAMessageNamingThem) {
   Put(0, std::string("?_\x03\0\x01", 5));  // the binary help format of old
   EXPECT_EQ(desktop::ReadHelpFile("VELSORA.HLP", directories).error,
             QStringLiteral("The help file VELSORA.HLP is not a text that Velsora can show."));
-  QFile huge(directories[0] + "/VELSORA.HLP");
-  ASSERT_TRUE(huge.resize((qint64{4} << 20) + 1));  // sparse: nothing is written
+  fs::resize_file(directories[0] + "/VELSORA.HLP",
+                  (std::uintmax_t{4} << 20) + 1);  // sparse: nothing is written
   EXPECT_EQ(desktop::ReadHelpFile("VELSORA.HLP", directories).error,
             QStringLiteral("The help file VELSORA.HLP is too large to show (over 4 MiB)."));
-  ASSERT_EQ(mkfifo((directories[1] + "/PIPE.HLP").toLocal8Bit().constData(), 0600), 0);
+  ASSERT_EQ(mkfifo((directories[1] + "/PIPE.HLP").c_str(), 0600), 0);
   EXPECT_EQ(desktop::ReadHelpFile("PIPE.HLP", directories).error,
             QStringLiteral("Cannot find the help file PIPE.HLP."));
 }
@@ -123,7 +133,7 @@ TEST_F(HelpLookupTest, UnreadableFileGetsAMessage) {
     GTEST_SKIP() << "the superuser reads any file";
   }
   Put(0, "help");
-  chmod((directories[0] + "/VELSORA.HLP").toLocal8Bit().constData(), 0);
+  chmod((directories[0] + "/VELSORA.HLP").c_str(), 0);
   EXPECT_EQ(desktop::ReadHelpFile("VELSORA.HLP", directories).error,
             QStringLiteral("Cannot read the help file VELSORA.HLP."));
 }

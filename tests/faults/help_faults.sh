@@ -230,6 +230,32 @@ reaching_out_traced() {
   echo "reaching_out: nothing planted opened, web and mail links to the desktop, help window kept"
 }
 
+# Folders whose names are not UTF-8: the current directory, the program's own folder
+# and its prefix, each holding the help file: the help window comes each time.
+non_utf8_folders() {
+  local where root program dir
+  for where in current beside prefix; do
+    root=$(mktemp -d)/$'bad\xff\xfename'
+    program=$lone_binary
+    dir=$(mktemp -d)
+    case $where in
+    current) dir=$root && mkdir "$dir" && readable_in "$dir" ;;
+    beside) mkdir "$root" && cp "$lone_binary" "$root/" && program=$root/velsora && readable_in "$root" ;;
+    prefix)
+      mkdir -p "$root/bin" "$root/share/velsora"
+      cp "$lone_binary" "$root/bin/" && program=$root/bin/velsora && readable_in "$root/share/velsora"
+      ;;
+    esac
+    start_past_boxes "$program" "$dir"
+    start_counting
+    keys F1
+    await_help window "not UTF-8, $where"
+    close_help "not UTF-8, $where"
+    stop_velsora
+  done
+}
+readable_in() { (cd "$1" && readable); }
+
 # reopened_soon CASE PAUSE TIMES: the help closed by Escape and F1 PAUSE seconds later,
 # while the old viewer is still ending: the help comes back each time, no message.
 reopened_soon() {
@@ -288,6 +314,7 @@ run_case long_word either
 run_case nested_bold either
 run_case huge_table either
 viewer_lives_with_the_program
+non_utf8_folders
 reopened_soon readable 0 8
 reopened_soon large_page 0.3 3
 help_under_load
