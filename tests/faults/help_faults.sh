@@ -7,11 +7,14 @@
 # shown. A page that reaches out of its folder (absolute, ../, file: and symlinked
 # pictures, style sheets and links; /dev/zero and FIFOs) is traced: none of the planted
 # files is opened, web and mail links reach the desktop's handler (a stand-in xdg-open),
-# and the viewer stays up. The viewer dies with the program. Messages' texts: the unit
-# tests of tests/vcl (help_window_test, help_process_test).
+# and the viewer stays up. The viewer dies with the program. Help in folders whose names
+# are not UTF-8 is shown; help closed and asked for again at once comes back; on a
+# loaded processor it comes late rather than never. Messages' texts: the unit tests of
+# tests/desktop (help_window_test, help_process_test).
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 binary=$1
+part=${2:-}
 shipped_help=$(realpath "$(dirname "$0")/../../data/VELSORA.HLP")
 loops=()
 trap 'kill "${loops[@]}" 2>/dev/null || true; stop_velsora; rm -rf "$planted"' EXIT
@@ -305,6 +308,13 @@ help_under_load() {
   stop_velsora
 }
 
+# The loaded case runs alone (faults_help_load, serial), so that its busy loops slow no
+# other test.
+if [ "$part" = under-load ]; then
+  help_under_load
+  echo "help under load: passed"
+  exit 0
+fi
 run_case readable window
 run_case missing message
 run_case unreadable message
@@ -317,6 +327,5 @@ viewer_lives_with_the_program
 non_utf8_folders
 reopened_soon readable 0 8
 reopened_soon large_page 0.3 3
-help_under_load
 reaching_out_traced
 echo "help faults: passed"
