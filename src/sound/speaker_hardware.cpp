@@ -125,8 +125,9 @@ void SpeakerHardware::Silence() {
 }
 
 void SpeakerHardware::Renew() {
+  std::lock_guard lock(mutex_);
   if (output_) {
-    output_->Sound(model_.Audible().Hz());
+    output_->Sound(told_.Hz());
   }
 }
 

@@ -38,7 +38,8 @@ class SpeakerHardware : public PortSpace {
   void Forget();
   // Silences the output and lets it go; the model keeps its state.
   void Silence();
-  // Gives the output the model's tone again, after something else silenced its device.
+  // Tells the output again what it was last told, after something else silenced its
+  // device behind its back.
   void Renew();
 
  private:

@@ -3,8 +3,8 @@
 # process, sent while the alarm beeps on the PC speaker (a FIFO read by the test, put
 # where the program looks for the device in a private mount namespace): the last tone
 # written is 0, and the exit status shows the signal. SIGPIPE changes nothing. The stop
-# signals silence the speaker while the program is stopped, and SIGCONT brings the tone
-# back as it was. SIGTERM while an error box is up at start-up ends the program too.
+# signals silence the speaker while the program is stopped, and after SIGCONT the ring
+# goes on. SIGTERM while an error box is up at start-up ends the program too.
 # Started with standard input, output and error closed, it counts and stops as usual.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
@@ -24,8 +24,10 @@ last_tone_is() { [ "$(tones "$capture" | tail -n 1)" = "$1" ]; }
 # The program in a process group of its own below the test (so that the stop signals
 # stop it), with every signal at its default action (a shell without job control
 # starts it with SIGINT and SIGQUIT ignored) and no core files: for speaker_program.
-# shellcheck disable=SC2016 # $0 is the inner shell's
-signal_ready=$(wrapped_program sh -c 'ulimit -c 0 && exec python3 -c "import os, sys; os.setpgid(0, 0); os.execvp(sys.argv[1], sys.argv[1:])" env --default-signal "$0"' "$binary")
+own_group='import os, sys; os.setpgid(0, 0); os.execvp(sys.argv[1], sys.argv[1:])'
+# shellcheck disable=SC2016 # $0 and $1 are the inner shell's
+signal_ready=$(wrapped_program sh -c 'ulimit -c 0 && exec python3 -c "$1" env --default-signal "$0"' \
+  "$binary" "$own_group")
 
 # broken_output PROGRAM: a program that runs PROGRAM with standard output and error
 # into a pipe whose reader has gone, and SIGPIPE at its default (Python ignores it).
@@ -81,35 +83,28 @@ signal_while_beeping() {
 process_state() { awk '{print $3}' "/proc/$VELSORA_PID/stat" 2>/dev/null; }
 stopped() { [ "$(process_state)" = T ]; }
 running() { ! stopped; }
-tones_past() { [ "$(tones "$capture" | wc -l)" -gt "$1" ]; }
 writes_both_tones_past() {
   tones "$capture" | tail -n +$(($1 + 1)) | grep -qx 300 &&
     tones "$capture" | tail -n +$(($1 + 1)) | grep -qx 0
 }
 
-# stop_while_beeping SIGNAL: stopped silent; at SIGCONT the program sounds its tone
-# again. The ticks write only changes, so without that the tones after the stop's 0
-# would alternate, starting with the other one than before the stop. With it, the
-# first is the tone from before (sounded again before any tick), or two in a row are
-# the same (ticks came first, and the tone sounded again is the last of theirs).
+# stop_while_beeping SIGNAL: stopped silent, and the ring goes on after SIGCONT. (The
+# tone comes back at once: told again by the program, or cut for having gone unrenewed
+# and then renewed by the next tick, whichever comes first; the records cannot tell
+# which, so that is not checked here.)
 stop_while_beeping() {
-  local signal=$1 written before after
+  local signal=$1 written
   beeping "$signal"
   kill -s "$signal" "$VELSORA_PID"
   wait_until "$signal: the program stopped" stopped
   last_tone_is 0 || fail "$signal: stopped with the tone $(tones "$capture" | tail -n 1)"
   written=$(tones "$capture" | wc -l)
-  before=$(tones "$capture" | tail -n 2 | head -n 1)
   kill -CONT "$VELSORA_PID"
   wait_until "$signal: running again" running
-  wait_until "$signal: four tones after SIGCONT" tones_past "$((written + 3))"
-  after=$(tones "$capture" | tail -n +$((written + 1)) | head -n 4 | tr '\n' ' ')
-  [ "${after%% *}" = "$before" ] || uniq -d <<<"${after// /$'\n'}" | grep -q . ||
-    fail "$signal: not sounded again at SIGCONT: $before before the stop, then 0, $after"
-  wait_until "$signal: the ring going on" writes_both_tones_past "$((written + 4))"
+  wait_until "$signal: the ring going on" writes_both_tones_past "$written"
   kill -TERM "$VELSORA_PID"
   ended_silent TERM
-  echo "$signal: silent while stopped, sounded again at SIGCONT ($before before, then 0, $after)"
+  echo "$signal: silent while stopped, the ring went on after SIGCONT"
 }
 
 # SIGPIPE while beeping: the ring goes on, and SIGTERM still ends it.
