@@ -31,10 +31,19 @@ export XDG_RUNTIME_DIR="$dir" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM
 work=$(mktemp -d)
 echo "Velsora help: Start, Lap, Reset." >"$work/VELSORA.HLP"
 start_velsora "$binary" "$work"
-keys F1
-help_window() { xdotool search --onlyvisible --name '^Velsora Help$' 2>/dev/null | head -n 1; }
-wait_until "the help window" test -n "$(help_window)"
-window=$(help_window)
+help_window() { xdotool search --onlyvisible --name '^Velsora Help$' 2>/dev/null | head -n 1 || true; }
+# A window just mapped may not take keys yet (slowly in the sanitizer build): F1 again
+# every 4 s; a second F1 only raises the help.
+window=""
+for _ in 1 2 3 4 5; do
+  keys F1
+  for _ in $(seq 1 40); do
+    window=$(help_window)
+    [ -z "$window" ] || break 2
+    sleep 0.1
+  done
+done
+[ -n "$window" ] || fail "no help window after five F1"
 
 class=$(xprop -id "$window" WM_CLASS | sed -n 's/^[^=]*= //p')
 [ "$class" = '"velsora-help", "Velsora Help"' ] || fail "WM_CLASS of the help window: $class"

@@ -62,13 +62,18 @@ beeping() {
   wait_until "$1: the tone on" last_tone_is 300
 }
 
+# The sanitizer build reports these itself, handed on by the program, and exits 1.
+sanitized_faults=""
+if ldd "$binary" | grep -q libasan; then sanitized_faults="SEGV BUS FPE"; fi
+
 # ended_silent SIGNAL: the program ended by SIGNAL with the tone off.
 ended_silent() {
-  local signal=$1 number
-  number=$(kill -l "$signal")
+  local signal=$1 expected
+  expected=$((128 + $(kill -l "$signal")))
+  if [[ " $sanitized_faults " == *" $signal "* ]]; then expected=1; fi
   await_exit
   wait "$READER"
-  [ "$STATUS" = $((128 + number)) ] || fail "$signal: exit status $STATUS, expected $((128 + number))"
+  [ "$STATUS" = "$expected" ] || fail "$signal: exit status $STATUS, expected $expected"
   last_tone_is 0 || fail "$signal: the last tone written was $(tones "$capture" | tail -n 1)"
   echo "$signal: ended with the tone off ($(tones "$capture" | wc -l) tones written), status $STATUS"
 }
@@ -163,6 +168,11 @@ broken_pipes() {
 window_or_exit() { program_exited || find_window; }
 few_descriptors() {
   local limit program
+  if [ -n "$sanitized_faults" ]; then
+    # Measured: the sanitizer's own checks need descriptors, and fail first (at 11).
+    echo "skipped few descriptors: the sanitizer build runs out before the program does"
+    return
+  fi
   for limit in 7 7 6 6 8 8 9 9 10 10; do
     program=$(wrapped_program sh -c "ulimit -n $limit && exec \"\$0\"" "$binary")
     WORKDIR=$(mktemp -d)
