@@ -260,18 +260,19 @@ non_utf8_folders() {
 readable_in() { (cd "$1" && readable); }
 
 # reopened_soon CASE PAUSE TIMES: the help closed by Escape and F1 PAUSE seconds later,
-# while the old viewer is still ending: the help comes back each time, no message.
+# while the old viewer is still ending: the help comes back each time, no message. (A
+# large page on a loaded machine may take more than 5 s: what counts is that it comes.)
 reopened_soon() {
   local name=$1 pause=$2 times=$3 attempt window
   start_case "$name" "$lone_binary"
   start_counting
   keys F1
-  await_help window "$name"
+  await_help window "$name" 60
   for attempt in $(seq 1 "$times"); do
     window=$(help_windows)
     xdotool windowfocus --sync "$window" key Escape sleep "$pause" windowfocus --sync "$WID" key F1
     wait_until "$name $attempt: the old help window closed" gone "$window"
-    await_help window "$name, again $attempt"
+    await_help window "$name, again $attempt" 60
   done
   close_help "$name"
   [ -z "$(help_messages)" ] || fail "$name: a message came up"
