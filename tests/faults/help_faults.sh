@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # F1 during a count-up with help files that cannot be shown or are made to hurt: the
-# help window or a message box captioned "Velsora Help" comes within 5 s, the count in
+# help window or a message box captioned "Velsora Help" comes (in about a second on an idle
+# machine; the time printed, at most 30 s or 60 s under load), the count in
 # the icon name keeps moving all the while, under the message and after OK. The help
 # viewer is a process of its own: pages that would take a minute to lay out (deep
 # nesting, a 1 MiB word, a huge table) end it, and a message says the help could not be
@@ -112,12 +113,14 @@ viewers() {
   return 0
 }
 
-# await_help WANT NAME [SECONDS]: waits, at most SECONDS (5) from now, for the help
-# window or a message ("window", "message" or "either"), checking all the while that
-# the count moves on at least every 1.5 s; sets GOT and PEAK_KB, the most any of the
-# program's processes held resident.
+# await_help WANT NAME [SECONDS]: waits, at most SECONDS from now, for the help window
+# or a message ("window", "message" or "either"), checking all the while that the count
+# moves on at least every 1.5 s; sets GOT and PEAK_KB, the most any of the program's
+# processes held resident. The viewer runs at a lower priority and its time is the
+# processor time it gets, so on a loaded machine even a small page may take more than
+# the second or so it takes alone: 30 s unless told.
 await_help() {
-  local want=$1 name=$2 limit=${3:-5} start=$EPOCHREALTIME last moved now text pid kb
+  local want=$1 name=$2 limit=${3:-30} start=$EPOCHREALTIME last moved now text pid kb
   last=$(shown)
   moved=$start
   PEAK_KB=0
@@ -164,9 +167,9 @@ close_help() {
 
 # run_case NAME WANT: F1 in a directory made by the function NAME; WANT is "message",
 # "window" or "either". A page that may take the viewer's whole time is given up after
-# 4 s of the processor it had, which a loaded machine gives it in more than 5.
+# 4 s of the processor it had, which a loaded machine gives it in far more.
 run_case() {
-  local name=$1 want=$2 limit=5
+  local name=$1 want=$2 limit=30
   start_case "$name" "$lone_binary" || return 0
   start_counting
   keys F1
