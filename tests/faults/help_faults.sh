@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # F1 during a count-up with help files that cannot be shown or are made to hurt: the
-# help window or a message box captioned "Velsora Help" comes (in about a second on an idle
-# machine; the time printed, at most 30 s or 60 s under load), the count in
-# the icon name keeps moving all the while, under the message and after OK. The help
+# help window or a message box captioned "Velsora Help" comes (in about a second on an
+# idle machine, 4 s for a hostile page; the time is printed; at most 30 s, 60 s for a
+# hostile page, on a loaded one), the count in the icon name keeps moving all the
+# while, under the message and after OK. The help
 # viewer is a process of its own: pages that would take a minute to lay out (deep
 # nesting, a 1 MiB word, a huge table) end it, and a message says the help could not be
 # shown. A page that reaches out of its folder (absolute, ../, file: and symlinked
