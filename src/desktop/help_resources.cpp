@@ -7,31 +7,10 @@
 #include <QFile>
 #include <QStringList>
 
+#include "vcl/internal/file_descriptor.h"
+
 namespace desktop {
 namespace {
-
-// Closes the descriptor it holds.
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  ~Descriptor() {
-    if (fd_ >= 0) {
-      close(fd_);
-    }
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  int Get() const { return fd_; }
-  void Reset(int fd) {
-    if (fd_ >= 0) {
-      close(fd_);
-    }
-    fd_ = fd;
-  }
-
- private:
-  int fd_;
-};
 
 bool Readable(const struct stat& status) {
   return S_ISREG(status.st_mode) && status.st_size <= kLargestHelpResource;
@@ -69,7 +48,7 @@ std::optional<QByteArray> ReadHelpResource(const QString& folder, const QUrl& na
   }
   const QByteArray leaf = QFile::encodeName(parts.takeLast());
   // Each folder on the way is entered without following a link and without opening it.
-  Descriptor directory(
+  vcl::FileDescriptor directory(
       open(QFile::encodeName(folder).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
   for (const QString& part : parts) {
     if (directory.Get() < 0) {
@@ -85,8 +64,8 @@ std::optional<QByteArray> ReadHelpResource(const QString& folder, const QUrl& na
     return std::nullopt;
   }
   // Checked again on the open file: it may have been swapped since.
-  const Descriptor file(openat(directory.Get(), leaf.constData(),
-                               O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
+  const vcl::FileDescriptor file(openat(directory.Get(), leaf.constData(),
+                                        O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
   if (file.Get() < 0 || fstat(file.Get(), &status) != 0 || !Readable(status)) {
     return std::nullopt;
   }

@@ -237,10 +237,6 @@ void CatchTerminationSignals(SignalHook atOnce, std::function<void()> resumed) {
   }
 }
 
-int TerminationSignal() {
-  return received;
-}
-
 void EndByTerminationSignal() {
   const int signal = received;
   if (signal == 0) {

@@ -26,9 +26,6 @@ using SignalHook = void (*)() noexcept;
 // end the program as the other signals do. Qt must be running.
 void CatchTerminationSignals(SignalHook atOnce, std::function<void()> resumed);
 
-// The first of the closing signals that came; 0 when none did.
-int TerminationSignal();
-
 // Ends the program by the closing signal that came, with its default action, so that
 // the shell sees how it ended; returns when none came.
 void EndByTerminationSignal();

@@ -1,12 +1,11 @@
 #pragma once
 // ALSA's "default" playback device as the tone's sink, through libasound loaded at the
-// first open: S16_LE mono at 48 kHz in a
-// buffer that holds a whole beep and the silence after it. It tells how much is queued
-// ahead of the ear, by the device's own delay where it reports one and by the clock
-// where it does not (the file and null plugins never block). It makes no samples,
-// starts no thread and decides nothing about timing; its calls may block (a server that
-// is slow to answer, a file plugin whose output blocks), so only the tone's own thread
-// makes them.
+// first open: S16_LE mono at 48 kHz in a buffer that holds a whole beep and the silence
+// after it. It tells how much is queued ahead of the ear by the clock since the writes
+// began, not by a sound server's reported delay, which moves in steps (and the file
+// and null plugins never block). It makes no samples, starts no thread and decides
+// nothing about timing; its calls may block (a server that is slow to answer, a file
+// plugin whose output blocks), so only the tone's own thread makes them.
 
 #include <alsa/asoundlib.h>
 

@@ -9,6 +9,7 @@
 
 #include "vcl/internal/bitmap_data.h"
 #include "vcl/internal/bitmap_header.h"
+#include "vcl/internal/file_descriptor.h"
 #include "vcl/system.h"
 
 namespace vcl {
@@ -16,19 +17,6 @@ namespace {
 
 // No skin is anywhere near this; the limit keeps a huge file from exhausting memory.
 constexpr std::size_t kLargestBitmapFile = std::size_t{64} << 20;
-
-// Closes the descriptor it was given, however the reading ends.
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  ~FileDescriptor() { close(fd_); }
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  int Get() const { return fd_; }
-
- private:
-  int fd_;
-};
 
 // The whole of a plain file. Anything that is not one (a directory, a FIFO, a device)
 // cannot be opened as a bitmap; O_NONBLOCK keeps a FIFO from stalling the open itself.
