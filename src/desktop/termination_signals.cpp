@@ -69,6 +69,17 @@ void RestoreDefault(int signal) {
   sigaction(signal, &action, nullptr);
 }
 
+// Takes the signal's default action now, also from inside its own handler, where it
+// is blocked.
+void RaiseWithDefault(int signal) {
+  RestoreDefault(signal);
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, signal);
+  sigprocmask(SIG_UNBLOCK, &set, nullptr);
+  raise(signal);
+}
+
 void OnClosingSignal(int signal) {
   const int savedErrno = errno;
   RunHook();
@@ -104,12 +115,7 @@ void OnStoppingSignal(int signal) {
   RunHook();
   struct sigaction mine {};
   sigaction(signal, nullptr, &mine);
-  RestoreDefault(signal);
-  sigset_t set;
-  sigemptyset(&set);
-  sigaddset(&set, signal);
-  sigprocmask(SIG_UNBLOCK, &set, nullptr);
-  raise(signal);
+  RaiseWithDefault(signal);
   sigaction(signal, &mine, nullptr);
   Wake(kResumed);
   errno = savedErrno;
@@ -242,12 +248,7 @@ void EndByTerminationSignal() {
   if (signal == 0) {
     return;
   }
-  RestoreDefault(signal);
-  sigset_t set;
-  sigemptyset(&set);
-  sigaddset(&set, signal);
-  sigprocmask(SIG_UNBLOCK, &set, nullptr);
-  raise(signal);
+  RaiseWithDefault(signal);
 }
 
 }  // namespace desktop

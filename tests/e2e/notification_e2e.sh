@@ -12,15 +12,7 @@ here=$(dirname "$0")
 source "$here/../faults/lib.sh"
 source "$here/notification_lib.sh"
 binary=$1
-other_pid=""
-cleanup() {
-  stop_velsora
-  [ -z "$other_pid" ] || kill "$other_pid" 2>/dev/null || true
-  stop_openbox
-  stop_bus
-  remove_temporary_files
-}
-trap cleanup EXIT
+trap end_notification_test EXIT
 
 # A locale whose time separator is a point, where it can be built.
 locales=$(mktemp -d)
@@ -36,9 +28,7 @@ export TZ=UTC
 start_openbox
 start_bus
 start_server answering
-xlogo -geometry 100x100+400+300 &
-other_pid=$!
-OTHER=$(xdotool search --sync --onlyvisible --class xlogo | head -n 1)
+start_other_window
 
 # The tone on a stand-in PC speaker (a FIFO where the program looks for the device, in a
 # private mount namespace); without one, the tone is not checked.

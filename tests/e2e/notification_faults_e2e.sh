@@ -12,20 +12,10 @@ here=$(dirname "$0")
 source "$here/../faults/lib.sh"
 source "$here/notification_lib.sh"
 binary=$1
-other_pid=""
-cleanup() {
-  stop_velsora
-  [ -z "$other_pid" ] || kill "$other_pid" 2>/dev/null || true
-  stop_openbox
-  stop_bus
-  remove_temporary_files
-}
-trap cleanup EXIT
+trap end_notification_test EXIT
 
 start_openbox
-xlogo -geometry 100x100+400+300 &
-other_pid=$!
-OTHER=$(xdotool search --sync --onlyvisible --class xlogo | head -n 1)
+start_other_window
 other_active() { [ "$(active_window)" = "$OTHER" ]; }
 elsewhere() {
   xdotool windowactivate --sync "$OTHER"

@@ -67,6 +67,25 @@ stop_bus() {
 # remove_temporary_files: the test's folder of temporary files, at its end.
 remove_temporary_files() { rm -rf "$TMPDIR"; }
 
+# start_other_window: a window of another program, active in place of Velsora's; its
+# id in OTHER.
+OTHER_PID=""
+start_other_window() {
+  xlogo -geometry 100x100+400+300 &
+  OTHER_PID=$!
+  # shellcheck disable=SC2034 # read by the scripts that source this
+  OTHER=$(xdotool search --sync --onlyvisible --class xlogo | head -n 1)
+}
+
+# end_notification_test: what a notification test started, ended at its exit.
+end_notification_test() {
+  stop_velsora
+  [ -z "$OTHER_PID" ] || kill "$OTHER_PID" 2>/dev/null || true
+  stop_openbox
+  stop_bus
+  remove_temporary_files
+}
+
 # calls NAME: the logged calls of that method, one JSON object a line.
 calls() { grep "\"call\": \"$1\"" "$SERVER_LOG" || true; }
 call_count() { calls "$1" | grep -c . || true; }
