@@ -80,7 +80,8 @@ void HelpViewerProcess::Show(const std::string& path, const QString& name) {
   if (process_ == nullptr) {
     Start();
   } else {
-    if (const std::optional<ProcessUsage> usage = ReadProcessUsage(process_->processId())) {
+    if (const std::optional<ProcessUsage> usage =
+            ReadProcessUsage(static_cast<pid_t>(process_->processId()))) {
       processorAtRequest_ = usage->processor;
     }
     process_->write("show\n");
@@ -146,7 +147,8 @@ void HelpViewerProcess::Watch() {
   if (process_ == nullptr) {
     return;
   }
-  const std::optional<ProcessUsage> usage = ReadProcessUsage(process_->processId());
+  const std::optional<ProcessUsage> usage =
+      ReadProcessUsage(static_cast<pid_t>(process_->processId()));
   if (usage && (usage->runnable || usage->processor > processorSeen_)) {
     processorSeen_ = usage->processor;
     stood_.start();
