@@ -85,6 +85,7 @@ void HelpViewerProcess::Show(const std::string& path, const QString& name) {
       processorAtRequest_ = usage->processor;
     }
     process_->write("show\n");
+    ++unanswered_;
   }
   processorSeen_ = processorAtRequest_;
   waited_.start();
@@ -95,6 +96,7 @@ void HelpViewerProcess::Show(const std::string& path, const QString& name) {
 void HelpViewerProcess::Start() {
   auto* process = new QProcess(this);
   process_ = process;
+  unanswered_ = 1;  // it shows the file once started
   process->setProgram(program_);
   const std::filesystem::path path(path_);
   const std::filesystem::path where = path.has_parent_path() ? path.parent_path() : ".";
@@ -128,7 +130,7 @@ void HelpViewerProcess::ReadAnswers() {
     const QString answer = QString::fromUtf8(process_->readLine(kLongestAnswer)).trimmed();
     if (answer == u"shown") {
       Answered();
-      shown_ = true;
+      shown_ = unanswered_ == 0;
     } else if (answer.startsWith(u"message ")) {
       Answered();
       message_(answer.mid(8));
@@ -139,7 +141,12 @@ void HelpViewerProcess::ReadAnswers() {
 }
 
 void HelpViewerProcess::Answered() {
-  watch_.stop();
+  if (unanswered_ > 0) {
+    --unanswered_;
+  }
+  if (unanswered_ == 0) {
+    watch_.stop();
+  }
 }
 
 // Counts only the time the viewer had: a loaded machine gives it little.

@@ -61,6 +61,9 @@ class HelpViewerProcess : public QObject {
   std::chrono::milliseconds processorSeen_{0};
   bool startedAgain_ = false;  // for this request, after a viewer ended normally
   bool shown_ = false;
+  // Requests the viewer has not answered yet: it answers each in turn, so an answer to an
+  // earlier one is not taken for the latest.
+  int unanswered_ = 0;
 };
 
 }  // namespace desktop

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QSocketNotifier>
 #include <QStyleFactory>
@@ -80,8 +81,16 @@ class HelpViewer {
       QCoreApplication::quit();  // the program has gone
       return;
     }
+    // A busy viewer may find the request beside keys the user pressed before the program
+    // asked (Escape, then F1 in the main window): those come first, so that a window
+    // closed meanwhile is not shown and then closed. A round trip to the X server
+    // brings in all it sent before the request; the notifier stays off meanwhile, so
+    // that the request is not read again from within.
+    requests_.setEnabled(false);
+    QGuiApplication::sync();
+    requests_.setEnabled(true);
     if (leaving_) {
-      return;
+      return;  // the program asks a new viewer once it hears "closed"
     }
     if (std::memchr(bytes, '\n', static_cast<std::size_t>(n)) != nullptr && !Present()) {
       QCoreApplication::quit();

@@ -1,6 +1,7 @@
 // The help viewer as a process of its own, the real program started with the viewer's
 // option: it shows a file and answers again, hands its messages on, is ended when it
-// takes too long, and one that crashes ends alone; the test's own loop, like the main
+// takes too long, and one that crashes ends alone; a request still open when it
+// closes goes to a new one; the test's own loop, like the main
 // window's, never waits for it.
 #include "desktop/help_process.h"
 
@@ -84,6 +85,23 @@ TEST_F(HelpProcessTest, AViewerThatCrashesOrEndsWithoutAnAnswerEndsAloneWithAMes
                                        "help viewer stopped."});
     EXPECT_FALSE(viewer.Running());
   }
+}
+
+// F1 again while the viewer is still busy showing the file, then its window closed: the
+// viewer answers the first request, says "closed", and ends; the second request goes to
+// a new viewer. The stand-in's first run does that; later runs show and stay.
+TEST_F(HelpProcessTest, ARequestStillOpenWhenTheViewerClosesGoesToANewOne) {
+  const std::string first = (dir.Path() / "first").string();
+  desktop::HelpViewerProcess viewer(Script("if [ -e " + first +
+                                           " ]; then echo shown; exec cat >/dev/null; fi\n"
+                                           "touch " +
+                                           first + "; read -r _; echo shown; echo closed"),
+                                    record);
+  viewer.Show(Put("help"), QStringLiteral("VELSORA.HLP"));
+  viewer.Show(Path(), QStringLiteral("VELSORA.HLP"));
+  QTRY_VERIFY(viewer.Shown());
+  EXPECT_TRUE(viewer.Running());
+  EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
 }
 
 TEST_F(HelpProcessTest, TheViewerRunsWithItsLimitsAndItsOption) {

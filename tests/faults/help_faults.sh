@@ -49,6 +49,7 @@ repeat() { python3 -c 'import sys; print(sys.argv[1] * int(sys.argv[2]), end="")
 
 readable() { echo "Velsora help: Start, Lap, Reset." >VELSORA.HLP; }
 shipped() { cp "$shipped_help" VELSORA.HLP; }
+large_page() { page "<p>$(repeat 'Start, Lap and Reset. ' 100000)</p>"; }
 missing() { :; }
 unreadable() { readable && chmod 000 VELSORA.HLP; }
 very_large() { truncate -s 1G VELSORA.HLP; }
@@ -263,7 +264,8 @@ non_utf8_folders() {
 readable_in() { (cd "$1" && readable); }
 
 # reopened_soon CASE PAUSE TIMES: the help closed by Escape and F1 PAUSE seconds later,
-# while the old viewer is still ending: the help comes back each time, no message.
+# while the old viewer is still ending: the help comes back each time, no message. (A
+# large page on a loaded machine may take more than 5 s: what counts is that it comes.)
 reopened_soon() {
   local name=$1 pause=$2 times=$3 attempt window
   start_case "$name" "$lone_binary"
@@ -329,5 +331,6 @@ run_case huge_table either
 viewer_lives_with_the_program
 non_utf8_folders
 reopened_soon readable 0 8
+reopened_soon large_page 0.3 6
 reaching_out_traced
 echo "help faults: passed"
