@@ -109,6 +109,24 @@ active_window() { xprop -root _NET_ACTIVE_WINDOW | sed -n 's/.*# \(0x[0-9a-f]*\)
 
 program_exited() { ! kill -0 "$VELSORA_PID" 2>/dev/null; }
 
+# exit_within_a_second NAME: File > Exit, then the process must be gone within a second;
+# prints how long it took.
+exit_within_a_second() {
+  local began ended
+  began=$(date +%s%N)
+  keys alt+f x
+  for _ in $(seq 1 150); do
+    program_exited && break
+    sleep 0.01
+  done
+  ended=$(date +%s%N)
+  program_exited || fail "$1: still running 1.5 s after File > Exit"
+  wait "$VELSORA_PID" 2>/dev/null || true
+  local ms=$(((ended - began) / 1000000))
+  echo "$1: File > Exit ended the process in $ms ms"
+  ((ms <= 1000)) || fail "$1: File > Exit took $ms ms"
+}
+
 stop_velsora() {
   kill "$VELSORA_PID" 2>/dev/null || true
   wait "$VELSORA_PID" 2>/dev/null || true

@@ -88,16 +88,7 @@ ring "silent server, ring 2"
 press_start # a third run, its Notify never answered either
 wait_until "silent server: a count" showing_a_count
 press_start
-began=$(date +%s%N)
-keys alt+f x
-for _ in $(seq 1 150); do
-  program_exited && break
-  sleep 0.01
-done
-program_exited || fail "silent server: still running 1.5 s after File > Exit"
-ms=$((($(date +%s%N) - began) / 1000000))
-((ms <= 1000)) || fail "silent server: File > Exit took $ms ms"
-echo "silent server: File > Exit ended the process in $ms ms"
+exit_within_a_second "silent server"
 one_notice_line || fail "silent server: $(notice_lines) lines about the notification"
 stop_velsora
 stop_bus

@@ -74,23 +74,6 @@ grep -q 'libasound.so.2 cannot be loaded' "$WORKDIR/stderr.log" ||
 echo "libasound missing: $(grep '^velsora:' "$WORKDIR/stderr.log")"
 stop_velsora
 rm -f "$empty" "$hidden"
-# exit_within_a_second NAME: File > Exit, then the process must be gone within a second;
-# prints how long it took.
-exit_within_a_second() {
-  local began ended
-  began=$(date +%s%N)
-  keys alt+f x
-  for _ in $(seq 1 150); do
-    program_exited && break
-    sleep 0.01
-  done
-  ended=$(date +%s%N)
-  program_exited || fail "$1: still running 1.5 s after File > Exit"
-  wait "$VELSORA_PID" 2>/dev/null || true
-  local ms=$(((ended - began) / 1000000))
-  echo "$1: File > Exit ended the process in $ms ms"
-  ((ms <= 1000)) || fail "$1: File > Exit took $ms ms"
-}
 
 # A device whose open blocks: the file plugin opens its FIFO while configuring, and
 # nobody reads it. The window goes on flashing, and Stop and Exit work.
