@@ -48,14 +48,10 @@ output_into() {
 # beeping: starts the program on a fresh fake speaker and waits for the expired
 # countdown's tone; the speaker's records go to $capture.
 beeping() {
-  local input
-  input=$(mktemp -d)
-  mkdir "$input/by-path"
-  mkfifo "$input/by-path/platform-pcspkr-event-spkr"
-  capture=$(mktemp)
-  cat "$input/by-path/platform-pcspkr-event-spkr" >"$capture" &
-  READER=$!
-  start_past_boxes "$(speaker_program "$input" "$signal_ready")" "$(mktemp -d)"
+  stand_in_speaker "$signal_ready"
+  capture=$CAPTURE
+  READER=$SPEAKER_READER
+  start_past_boxes "$SPEAKER_PROGRAM" "$(mktemp -d)"
   store_preset_one_second
   press_start
   wait_until "$1: the countdown run out" showing_a_flash
